@@ -1,0 +1,45 @@
+#pragma once
+// Legacy view animations: they change only how a view is drawn (alpha, rotation), never its
+// layout or its hit area. Times are virtual milliseconds of the looper's clock.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace tk {
+
+class View;
+
+/// What an animation does to a view's drawing at one frame.
+struct Transformation {
+    float alpha = 1;
+    bool hasRotation = false;
+    float degrees = 0;  // clockwise
+    float pivotX = 0;   // view-local device pixels
+    float pivotY = 0;
+};
+
+class Animation {
+public:
+    struct Listener {
+        std::function<void()> onStart;
+        std::function<void()> onEnd;
+        std::function<void()> onRepeat;
+    };
+
+    virtual ~Animation() = default;
+
+    /// Computes the transformation for the frame at `frameTimeMs`; false once the animation has
+    /// ended (the frame that returns false still draws the final state). Listener calls are
+    /// posted to the front of the view's looper.
+    virtual bool getTransformation(std::int64_t frameTimeMs, Transformation& out, const View& view) = 0;
+    virtual bool hasStarted() const = 0;
+    virtual bool hasEnded() const = 0;
+    virtual bool fillAfter() const = 0;
+    /// Detaching before the end fires the end listener if the animation had started.
+    virtual void cancel(const View& view) = 0;
+};
+
+using AnimationPtr = std::shared_ptr<Animation>;
+
+}  // namespace tk

@@ -1,0 +1,65 @@
+#pragma once
+// The game package's resources: drawables, packaged animations and dialog styles, each with a
+// numeric identifier looked up by name and kind. A name the package lacks has identifier 0.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "toolkit/Animation.h"
+#include "toolkit/Drawable.h"
+
+namespace tk {
+
+/// The window attributes a dialog is made with.
+struct DialogStyle {
+    bool windowIsFloating = true;
+    bool windowNoTitle = true;
+    DrawablePtr windowBackground;  // null = transparent, no padding
+    bool backgroundDimEnabled = true;
+    float dimAmount = 0.6f;
+    bool closeOnTouchOutside = false;
+};
+
+class Resources {
+public:
+    using DrawableFactory = std::function<DrawablePtr()>;
+    using AnimationFactory = std::function<AnimationPtr()>;
+
+    /// The identifier of `name` of `kind` ("drawable", "anim", "style") in `package`; 0 if absent.
+    int getIdentifier(const std::string& name, const std::string& kind, const std::string& package) const;
+
+    int addDrawable(const std::string& name, DrawableFactory factory);
+    int addAnimation(const std::string& name, AnimationFactory factory);
+    int addStyle(const std::string& name, DialogStyle style);
+    /// Removes a resource; its identifier then resolves to nothing.
+    void remove(const std::string& name, const std::string& kind);
+    void setPackageName(std::string package) { package_ = std::move(package); }
+    const std::string& packageName() const { return package_; }
+
+    /// A fresh drawable for the identifier, or null for 0 and unknown identifiers.
+    DrawablePtr getDrawable(int id) const;
+    /// A fresh animation for the identifier, or null.
+    AnimationPtr loadAnimation(int id) const;
+    const DialogStyle* getStyle(int id) const;
+    /// The name an identifier was registered under, or "".
+    std::string nameOf(int id) const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::string kind;
+        DrawableFactory drawable;
+        AnimationFactory animation;
+        DialogStyle style;
+    };
+    int add(Entry entry);
+
+    std::string package_ = "com.tivoran.vopel";
+    int nextId_ = 0x7f010001;
+    std::map<int, Entry> entries_;
+    std::map<std::pair<std::string, std::string>, int> byName_;
+};
+
+}  // namespace tk
