@@ -1,0 +1,23 @@
+# Installs the libraries, their headers (under include/opsui, keeping the src/ layout), the
+# simulator, and a package configuration so that another project can find_package(opsui).
+include(CMakePackageConfigHelpers)
+
+set(opsui_libraries opsui_toolkit opsui_render opsui_hostapi opsui_hostviews opsui_module opsui_sim)
+install(TARGETS ${opsui_libraries} EXPORT opsuiTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/opsui)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/opsui
+  FILES_MATCHING PATTERN "*.h")
+if(TARGET opsui-sim)
+  install(TARGETS opsui-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+set(opsui_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/opsui)
+install(EXPORT opsuiTargets NAMESPACE opsui:: DESTINATION ${opsui_cmake_dir})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/opsuiConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/opsuiConfig.cmake INSTALL_DESTINATION ${opsui_cmake_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/opsuiConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/opsuiConfig.cmake ${PROJECT_BINARY_DIR}/opsuiConfigVersion.cmake
+  DESTINATION ${opsui_cmake_dir})
