@@ -1,0 +1,112 @@
+#include "render/Renderer.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "render/BitmapSurfaceCache.h"
+#include "render/DisplayListPainter.h"
+#include "render/FontSetup.h"
+#include "render/PngCodec.h"
+
+namespace render {
+
+namespace {
+
+constexpr tk::ColorInt kMarkerWithId = 0xFFFF00FF;
+constexpr tk::ColorInt kMarkerWithoutId = 0x9900E5FF;
+constexpr tk::ColorInt kLabelBackground = 0xCC000000;
+constexpr tk::ColorInt kLabelText = 0xFFFFFFFF;
+constexpr float kLabelSizePx = 10;
+
+void setColor(cairo_t* cr, tk::ColorInt c) {
+    cairo_set_source_rgba(cr, tk::Color::red(c) / 255.0, tk::Color::green(c) / 255.0,
+        tk::Color::blue(c) / 255.0, tk::Color::alpha(c) / 255.0);
+}
+
+void drawMarkers(cairo_t* cr, const std::vector<ScreenMarker>& markers) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_line_width(cr, 1);
+    for (const auto& m : markers) {
+        cairo_new_path(cr);
+        // Half-pixel offsets put a one-pixel line exactly on a pixel row of an aligned view.
+        for (const auto& p : m.corners) cairo_line_to(cr, std::floor(p.x) + 0.5, std::floor(p.y) + 0.5);
+        cairo_close_path(cr);
+        setColor(cr, m.id >= 0 ? kMarkerWithId : kMarkerWithoutId);
+        cairo_stroke(cr);
+    }
+    // Labels after every outline, so no outline crosses a label.
+    for (const auto& m : markers) {
+        if (m.id < 0) continue;
+        const std::string label = std::to_string(m.id);
+        const float x = std::min({m.corners[0].x, m.corners[1].x, m.corners[2].x, m.corners[3].x});
+        const float y = std::min({m.corners[0].y, m.corners[1].y, m.corners[2].y, m.corners[3].y});
+        PangoLayout* layout = FontSetup::instance().newLayout(kLabelSizePx, false);
+        pango_layout_set_text(layout, label.c_str(), -1);
+        PangoRectangle logical{};
+        pango_layout_get_pixel_extents(layout, nullptr, &logical);
+        setColor(cr, kLabelBackground);
+        cairo_rectangle(cr, std::floor(x) + 1, std::floor(y) + 1, logical.width + 2, logical.height);
+        cairo_fill(cr);
+        setColor(cr, kLabelText);
+        cairo_move_to(cr, std::floor(x) + 2, std::floor(y) + 1);
+        pango_cairo_show_layout(cr, layout);
+        g_object_unref(layout);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    BitmapSurfaceCache bitmaps;
+};
+
+Renderer::Renderer(RenderOptions options) : options_(options), impl_(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() = default;
+
+tk::Bitmap Renderer::render(const std::vector<Layer>& layers, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_font_options(cr, FontSetup::instance().fontOptions());
+
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    setColor(cr, options_.clearColor);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+
+    std::vector<ScreenMarker> markers;
+    DisplayListPainter painter(cr, impl_->bitmaps, options_.overlay ? &markers : nullptr);
+    for (const auto& layer : layers) {
+        if (layer.dimAmount > 0) {
+            cairo_set_source_rgba(cr, 0, 0, 0, std::min(layer.dimAmount, 1.0f));
+            cairo_paint(cr);
+        }
+        if (layer.displayList == nullptr) continue;
+        cairo_save(cr);
+        cairo_translate(cr, layer.origin.x, layer.origin.y);
+        painter.paint(*layer.displayList);
+        cairo_restore(cr);
+    }
+    if (options_.overlay) drawMarkers(cr, markers);
+    cairo_destroy(cr);
+    tk::Bitmap out = BitmapSurfaceCache::toBitmap(surface);
+    out.source = "screen";
+    cairo_surface_destroy(surface);
+    // Bitmaps dropped since the last frame free their surfaces now, not at exit.
+    impl_->bitmaps.prune();
+    return out;
+}
+
+bool Renderer::renderToPng(const std::vector<Layer>& layers, int width, int height, const std::filesystem::path& path) {
+    return writePng(render(layers, width, height), path);
+}
+
+}  // namespace render
