@@ -53,6 +53,9 @@ struct LayoutParams {
     void removeRule(int verb) { rules.at(static_cast<std::size_t>(verb)) = 0; }
     int rule(int verb) const { return rules.at(static_cast<std::size_t>(verb)); }
     void setMargins(float left, float top, float right, float bottom) { margins = {left, top, right, bottom}; }
+    /// Whether a container of kind `k` reads the container-specific fields (rules, weight,
+    /// gravity): params made for another container keep only their sizes and margins there.
+    bool isFor(Kind k) const { return kind == k || kind == Kind::Plain; }
 
     std::string describe() const;
 };
