@@ -27,6 +27,14 @@ public:
         std::function<void()> onRepeat;
     };
 
+    // Repeat modes and counts, and pivot kinds, with the platform's codes.
+    static constexpr int RESTART = 1;
+    static constexpr int REVERSE = 2;
+    static constexpr int INFINITE = -1;
+    static constexpr int ABSOLUTE = 0;
+    static constexpr int RELATIVE_TO_SELF = 1;
+    static constexpr int RELATIVE_TO_PARENT = 2;
+
     virtual ~Animation() = default;
 
     /// Computes the transformation for the frame at `frameTimeMs`; false once the animation has
@@ -38,6 +46,9 @@ public:
     virtual bool fillAfter() const = 0;
     /// Detaching before the end fires the end listener if the animation had started.
     virtual void cancel(const View& view) = 0;
+    /// Back to the state before its first frame; View::startAnimation calls it, so an animation
+    /// object can be played again and its start time is the next frame drawn.
+    virtual void reset() = 0;
 };
 
 using AnimationPtr = std::shared_ptr<Animation>;

@@ -39,7 +39,7 @@ enum class ScaleType { Matrix, FitXY, FitStart, FitCenter, FitEnd, Center, Cente
 /// Touch slop and timings, in dp and milliseconds.
 inline constexpr float TOUCH_SLOP_DP = 8;
 inline constexpr int TAP_TIMEOUT_MS = 100;
-inline constexpr int LONG_PRESS_TIMEOUT_MS = 500;
+inline constexpr int LONG_PRESS_TIMEOUT_MS = 400;  // the current platforms' value (older: 500)
 inline constexpr int FRAME_INTERVAL_MS = 16;
 
 }  // namespace tk

@@ -191,6 +191,8 @@ void View::draw(DisplayList& out, std::int64_t frameTimeMs) {
 void View::startAnimation(AnimationPtr animation) {
     if (animation_ && animation_ != animation) animation_->cancel(*this);
     animation_ = std::move(animation);
+    // Starting an animation object again plays it from the beginning at the next frame.
+    if (animation_) animation_->reset();
     invalidate();
 }
 
@@ -206,8 +208,24 @@ void View::setFocusableInTouchMode(bool f) {
     if (f) focusable_ = true;
 }
 
+namespace {
+
+void clearFocusBelow(View& view, const View* keep) {
+    if (&view != keep && view.isFocused()) view.clearFocus();
+    if (auto* group = dynamic_cast<ViewGroup*>(&view)) {
+        for (const auto& child : group->children()) clearFocusBelow(*child, keep);
+    }
+}
+
+}  // namespace
+
 bool View::requestFocus() {
-    if (!focusableInTouchMode_ || !enabled_ || !isShown()) return false;
+    if (!focusable_ || !focusableInTouchMode_ || !enabled_ || !isShown()) return false;
+    if (focused_) return true;
+    // One focused view per window: the tree's root stands for the window.
+    View* root = this;
+    while (root->parent_ != nullptr) root = root->parent_;
+    clearFocusBelow(*root, this);
     focused_ = true;
     return true;
 }
@@ -215,6 +233,23 @@ bool View::requestFocus() {
 void View::setOnClickListener(ClickListener listener) {
     clickListener_ = std::move(listener);
     clickable_ = true;
+}
+
+void View::setOnLongClickListener(LongClickListener listener) {
+    longClickListener_ = std::move(listener);
+    longClickable_ = true;
+}
+
+bool View::performLongClick() {
+    if (!longClickListener_) return false;
+    auto keep = weak_from_this().lock();
+    auto listener = longClickListener_;
+    return listener(*this);
+}
+
+void View::cancelLongPress() {
+    if (longPressTask_ != 0) context_->looper().cancel(longPressTask_);
+    longPressTask_ = 0;
 }
 
 bool View::performClick() {
@@ -238,38 +273,58 @@ float View::touchSlop() const { return context_->displayMetrics().dpToPx(TOUCH_S
 
 bool View::onTouchEvent(const MotionEvent& event) {
     using A = MotionEvent::Action;
+    const bool clickable = clickable_ || longClickable_;
     if (!enabled_) {
-        if (event.action == A::Up || event.action == A::Cancel) pressed_ = false;
-        return clickable_;
+        if (event.action == A::Up || event.action == A::Cancel) {
+            pressed_ = false;
+            cancelLongPress();
+        }
+        return clickable;  // a disabled clickable view still swallows the touch
     }
-    if (!clickable_) return false;
+    if (!clickable) return false;
     switch (event.action) {
         case A::Down:
             pressed_ = true;
+            longPressPerformed_ = false;
+            cancelLongPress();
+            if (longClickable_) {
+                std::weak_ptr<View> self = weak_from_this();
+                longPressTask_ = context_->looper().postDelayed([self] {
+                    auto v = self.lock();
+                    if (!v) return;
+                    v->longPressTask_ = 0;
+                    if (v->pressed_ && v->performLongClick()) v->longPressPerformed_ = true;
+                }, LONG_PRESS_TIMEOUT_MS);
+            }
             break;
         case A::Move: {
             float slop = touchSlop();
             if (pressed_ && (event.x < -slop || event.y < -slop || event.x >= width() + slop ||
                                 event.y >= height() + slop)) {
                 pressed_ = false;  // leaving the view cancels the click for good
+                cancelLongPress();
             }
             break;
         }
         case A::Up:
-            if (pressed_) {
+            cancelLongPress();
+            if (pressed_ && !longPressPerformed_) {
                 pressed_ = false;
-                if (focusableInTouchMode_ && !focused_) {
-                    requestFocus();  // the first tap only focuses
-                } else {
+                // The first tap on a view that can take focus by touch only focuses it; when it
+                // cannot take focus after all, the tap is an ordinary click.
+                bool focusTaken = focusable_ && focusableInTouchMode_ && !focused_ && requestFocus();
+                if (!focusTaken && clickable_) {
                     std::weak_ptr<View> self = weak_from_this();
                     context_->looper().post([self] {
                         if (auto v = self.lock()) v->performClick();
                     });
                 }
             }
+            pressed_ = false;
             break;
         case A::Cancel:
             pressed_ = false;
+            cancelLongPress();
             break;
     }
     return true;

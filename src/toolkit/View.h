@@ -41,6 +41,8 @@ public:
     using ClickListener = std::function<void(View&)>;
     /// Returns true when it consumed the event.
     using TouchListener = std::function<bool(View&, const MotionEvent&)>;
+    /// Returns true when it consumed the long press (the release then gives no click).
+    using LongClickListener = std::function<bool(View&)>;
 
     explicit View(Context& context);
     View(const View&) = delete;
@@ -127,6 +129,8 @@ public:
     // Input
     bool isClickable() const { return clickable_; }
     void setClickable(bool c) { clickable_ = c; }
+    bool isLongClickable() const { return longClickable_; }
+    void setLongClickable(bool c) { longClickable_ = c; }
     bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool e) { enabled_ = e; }
     bool isPressed() const { return pressed_; }
@@ -139,9 +143,14 @@ public:
     void clearFocus() { focused_ = false; }
     void setOnClickListener(ClickListener listener);
     void setOnTouchListener(TouchListener listener) { touchListener_ = std::move(listener); }
+    const TouchListener& touchListener() const { return touchListener_; }
+    /// Held LONG_PRESS_TIMEOUT_MS on the view without leaving it runs the listener.
+    void setOnLongClickListener(LongClickListener listener);
     bool hasOnClickListener() const { return static_cast<bool>(clickListener_); }
     /// Calls the click listener directly; false when there is none.
     bool performClick();
+    /// Calls the long-click listener directly; its answer, false when there is none.
+    bool performLongClick();
     /// Routes a touch in this view's coordinates; true when this view or a child consumed it.
     virtual bool dispatchTouchEvent(const MotionEvent& event);
     virtual bool onTouchEvent(const MotionEvent& event);
@@ -175,6 +184,7 @@ protected:
 private:
     friend class ViewGroup;
     void setParent(ViewGroup* parent) { parent_ = parent; }
+    void cancelLongPress();
 
     static std::atomic<long> liveCount_;
 
@@ -198,6 +208,9 @@ private:
     float scrollY_ = 0;
     AnimationPtr animation_;
     bool clickable_ = false;
+    bool longClickable_ = false;
+    bool longPressPerformed_ = false;
+    std::uint64_t longPressTask_ = 0;
     bool enabled_ = true;
     bool pressed_ = false;
     bool focusable_ = false;
@@ -205,6 +218,7 @@ private:
     bool focused_ = false;
     ClickListener clickListener_;
     TouchListener touchListener_;
+    LongClickListener longClickListener_;
 };
 
 }  // namespace tk

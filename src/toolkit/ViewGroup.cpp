@@ -30,6 +30,28 @@ void ViewGroup::addView(const ViewPtr& child, int index, LayoutParams params) {
     requestLayout();
 }
 
+void ViewGroup::addViewInLayout(const ViewPtr& child, int index, LayoutParams params) {
+    if (!child) throw ToolkitError("addView: null child");
+    if (child->parent() != nullptr) {
+        throw ToolkitError("The specified child already has a parent: " + child->describe());
+    }
+    if (child.get() == this) throw ToolkitError("addView: a view cannot contain itself");
+    auto at = index < 0 || index > childCount() ? children_.end() : children_.begin() + index;
+    children_.insert(at, child);
+    child->setParent(this);
+    child->layoutParams_ = std::move(params);
+    onChildrenChanged();
+}
+
+void ViewGroup::removeViewInLayout(View* child) {
+    int index = indexOfChild(child);
+    if (index < 0) return;
+    ViewPtr kept = children_[static_cast<std::size_t>(index)];
+    children_.erase(children_.begin() + index);
+    detach(*kept);
+    onChildrenChanged();
+}
+
 void ViewGroup::detach(View& child) {
     if (touchTarget_.get() == &child) touchTarget_.reset();
     child.setParent(nullptr);

@@ -51,6 +51,11 @@ protected:
     virtual void onChildrenChanged() {}
     /// Whether a child receives touches at this point of the parent's coordinates.
     bool canReceiveTouch(const View& child, float x, float y) const;
+    /// Add and remove without asking for a new layout, for containers that place the child
+    /// themselves in the pass under way (list rows, pages). A gesture in progress on a child that
+    /// stays is kept.
+    void addViewInLayout(const ViewPtr& child, int index, LayoutParams params);
+    void removeViewInLayout(View* child);
 
 private:
     void detach(View& child);

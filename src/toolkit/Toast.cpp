@@ -1,0 +1,55 @@
+#include "toolkit/Toast.h"
+
+#include "toolkit/Context.h"
+#include "toolkit/ToastBubble.h"
+#include "toolkit/ToolkitError.h"
+
+namespace tk {
+
+Toast::Toast(Context& context) : context_(&context) {
+    params_.width = WRAP_CONTENT;
+    params_.height = WRAP_CONTENT;
+    params_.gravity = Gravity::BOTTOM | Gravity::CENTER_HORIZONTAL;
+    params_.x = 0;
+    params_.y = context.displayMetrics().dpToPx(24);
+}
+
+std::shared_ptr<Toast> Toast::makeText(Context& context, std::string text, int duration) {
+    auto toast = std::make_shared<Toast>(context);
+    auto bubble = std::make_shared<ToastBubble>(context);
+    bubble->setText(text);
+    toast->view_ = std::move(bubble);
+    toast->text_ = std::move(text);
+    toast->duration_ = duration;
+    return toast;
+}
+
+void Toast::setView(ViewPtr view) {
+    view_ = std::move(view);
+    customView_ = view_ != nullptr;
+}
+
+void Toast::setText(std::string text) {
+    text_ = std::move(text);
+    if (auto* bubble = dynamic_cast<ToastBubble*>(view_.get()); bubble && !customView_) bubble->setText(text_);
+}
+
+void Toast::setGravity(int gravity, float xOffset, float yOffset) {
+    params_.gravity = gravity;
+    params_.x = xOffset;
+    params_.y = yOffset;
+}
+
+void Toast::setMargin(float horizontal, float vertical) {
+    params_.horizontalMargin = horizontal;
+    params_.verticalMargin = vertical;
+}
+
+void Toast::show() {
+    if (!view_) throw ToolkitError("Toast::show: setView must have been called");
+    context_->windowManager().enqueueToast(shared_from_this());
+}
+
+void Toast::cancel() { context_->windowManager().cancelToast(this); }
+
+}  // namespace tk
