@@ -22,6 +22,7 @@ struct Entry {
     int width;
     int height;
     ImageKind kind;
+    bool light = false;  // a pale body, for panels that carry dark text
 };
 
 using K = ImageKind;
@@ -68,8 +69,8 @@ constexpr Entry kEntries[] = {
     {"tivoran_eachitem_titlebg", 233, 74, K::Panel},
     {"tivoran_eachitem_title", 174, 37, K::TextArt},
     {"tivoran_eachitem_detailbg", 227, 210, K::Panel},
-    {"tivoran_eachitem_purchase", 118, 36, K::Panel},
-    {"tivoran_eachitem_unpurchase", 156, 36, K::Panel},
+    {"tivoran_eachitem_purchase", 118, 36, K::Panel, true},
+    {"tivoran_eachitem_unpurchase", 156, 36, K::Panel, true},
     {"tivoran_eachitem_purchasebutton", 178, 32, K::Panel},
     {"tivoran_eachitem_purchaseday", 34, 24, K::Badge},
     {"tivoran_eachitem_purchasepurchase", 34, 24, K::Badge},
@@ -96,9 +97,9 @@ constexpr Entry kEntries[] = {
     {"tivoran_each_dialogfudai", 114, 107, K::Picture},
     {"tivoran_each_dialogguan", 478, 462, K::Effect},
     // Tip dialog.
-    {"tivoran_tips_insidebg", 701, 284, K::Panel},
+    {"tivoran_tips_insidebg", 701, 284, K::Panel, true},
     {"tivoran_cancel_btn", 289, 92, K::Button},
-    {"tivoran_bankcard_tipstime", 300, 75, K::Panel},  // shown at 405 x 37
+    {"tivoran_bankcard_tipstime", 300, 75, K::Panel, true},  // shown at 405 x 37
     // Wealth-card store.
     {"tivoran_bankcard_titlebg", 939, 67, K::Panel},
     {"tivoran_bankcard_bg", 938, 551, K::Panel},
@@ -184,7 +185,7 @@ struct Rgb {
 Rgb baseColor(ImageKind kind) {
     switch (kind) {
         case ImageKind::Panel: return {0.16, 0.42, 0.78};
-        case ImageKind::Button: return {0.95, 0.55, 0.10};
+        case ImageKind::Button: return {1.00, 0.68, 0.22};
         case ImageKind::Badge: return {0.88, 0.16, 0.22};
         case ImageKind::Icon: return {0.98, 0.82, 0.12};
         case ImageKind::TextArt: return {0.58, 0.30, 0.82};
@@ -314,7 +315,7 @@ void drawShape(cairo_t* cr, ImageKind kind, Rgb c, int width, int height, int bo
     }
 }
 
-void drawName(cairo_t* cr, const std::string& name, ImageKind kind, int width, int height) {
+void drawName(cairo_t* cr, const std::string& name, ImageKind kind, bool light, int width, int height) {
     const float size = std::clamp(static_cast<float>(height) * 0.28f, 6.0f, 14.0f);
     PangoLayout* layout = FontSetup::instance().newLayout(size, false);
     pango_layout_set_text(layout, name.c_str(), -1);
@@ -325,7 +326,7 @@ void drawName(cairo_t* cr, const std::string& name, ImageKind kind, int width, i
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     // A backdrop's name sits in a corner, where the panels over it leave it readable.
     const double y = kind == ImageKind::Backdrop ? 4 : (height - logical.height) / 2.0;
-    const bool darkText = kind == ImageKind::Icon || kind == ImageKind::Effect;
+    const bool darkText = light || kind == ImageKind::Icon || kind == ImageKind::Effect || kind == ImageKind::Button;
     cairo_move_to(cr, 2, y);
     if (darkText) {
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
@@ -370,8 +371,12 @@ tk::BitmapPtr drawDefaultImage(const ImageSpec& spec) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_font_options(cr, FontSetup::instance().fontOptions());
-    drawShape(cr, kind, toned(baseColor(kind), toneOf(spec.name)), width, height, panelBorderWidth(spec));
-    drawName(cr, spec.name, kind, width, height);
+    const Entry* entry = findEntry(spec.name);
+    const bool light = entry != nullptr && entry->light;
+    Rgb color = toned(baseColor(kind), toneOf(spec.name));
+    if (light) color = {0.75 + color.r * 0.25, 0.75 + color.g * 0.25, 0.75 + color.b * 0.25};
+    drawShape(cr, kind, color, width, height, panelBorderWidth(spec));
+    drawName(cr, spec.name, kind, light, width, height);
     cairo_destroy(cr);
     auto bitmap = std::make_shared<tk::Bitmap>(BitmapSurfaceCache::toBitmap(surface));
     bitmap->source = "drawable:" + spec.name;

@@ -8,8 +8,8 @@
 namespace render {
 
 /// Decodes a PNG file; the bitmap's source is "file:NAME.png". A missing, empty, truncated or
-/// corrupt file, or one too large to hold (over 16384
-/// pixels a side or 64 Mi pixels), gives nullptr; never throws.
+/// corrupt file, or one too large to hold (over 16384 pixels a side or 64 Mi pixels in all),
+/// gives nullptr; never throws.
 tk::BitmapPtr decodePngFile(const std::filesystem::path& path);
 
 /// Writes 8-bit RGBA; false (and no exception) when the file cannot be written or the bitmap's

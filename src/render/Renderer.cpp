@@ -1,5 +1,8 @@
 #include "render/Renderer.h"
 
+// Before glib's headers: glib defines TRUE as a macro, which the toolkit uses as a name.
+#include "toolkit/WindowManager.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -107,6 +110,24 @@ tk::Bitmap Renderer::render(const std::vector<Layer>& layers, int width, int hei
 
 bool Renderer::renderToPng(const std::vector<Layer>& layers, int width, int height, const std::filesystem::path& path) {
     return writePng(render(layers, width, height), path);
+}
+
+std::vector<Layer> Renderer::layersOf(const tk::WindowManager& windows) {
+    std::vector<Layer> layers;
+    // Window display lists are already in screen coordinates, so every origin stays at 0, 0.
+    for (const tk::WindowManager::Window* window : windows.windows()) {
+        layers.push_back({&window->displayList, window->dimAmount, {}});
+    }
+    return layers;
+}
+
+tk::Bitmap Renderer::renderWindows(const tk::WindowManager& windows) {
+    return render(layersOf(windows), static_cast<int>(std::lround(windows.screenWidth())),
+        static_cast<int>(std::lround(windows.screenHeight())));
+}
+
+bool Renderer::renderWindowsToPng(const tk::WindowManager& windows, const std::filesystem::path& path) {
+    return writePng(renderWindows(windows), path);
 }
 
 }  // namespace render

@@ -12,6 +12,10 @@
 #include "toolkit/DisplayList.h"
 #include "toolkit/Geometry.h"
 
+namespace tk {
+class WindowManager;
+}
+
 namespace render {
 
 /// One window's drawing. Before the list is drawn, everything below is darkened by black at
@@ -43,6 +47,12 @@ public:
     tk::Bitmap render(const std::vector<Layer>& layers, int width, int height);
     /// render() written to `path`; false when the file cannot be written.
     bool renderToPng(const std::vector<Layer>& layers, int width, int height, const std::filesystem::path& path);
+
+    /// The window manager's windows from their last frame, bottom to top, each with its dim.
+    static std::vector<Layer> layersOf(const tk::WindowManager& windows);
+    /// The window manager's last frame at its screen size.
+    tk::Bitmap renderWindows(const tk::WindowManager& windows);
+    bool renderWindowsToPng(const tk::WindowManager& windows, const std::filesystem::path& path);
 
 private:
     struct Impl;
