@@ -1,0 +1,24 @@
+#pragma once
+// UTF-8 helpers for text layout: code points with their byte and UTF-16 offsets (span ranges
+// count UTF-16 code units). Malformed bytes decode as U+FFFD, one byte each.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk::utf8 {
+
+struct CodePoint {
+    char32_t value = 0;
+    std::size_t byte = 0;   // offset of its first byte
+    std::size_t bytes = 0;  // its length in bytes
+    int utf16 = 0;          // offset in UTF-16 code units
+};
+
+std::vector<CodePoint> decode(std::string_view text);
+/// Length of the text in UTF-16 code units.
+int utf16Length(std::string_view text);
+void append(std::string& out, char32_t cp);
+
+}  // namespace tk::utf8
