@@ -1,0 +1,10 @@
+#include "toolkit/ImageButton.h"
+
+namespace tk {
+
+ImageButton::ImageButton(Context& context) : ImageView(context) {
+    setClickable(true);
+    setFocusable(true);
+}
+
+}  // namespace tk
