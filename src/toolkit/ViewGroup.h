@@ -33,6 +33,9 @@ public:
     bool clipChildren() const { return clipChildren_; }
 
     bool dispatchTouchEvent(const MotionEvent& event) override;
+    /// The child that the gesture under way goes to; null when there is none or this group
+    /// handles the gesture itself. Lets a test harness say which view a touch reached.
+    View* touchTarget() const { return touchTarget_.get(); }
     /// Containers that scroll take over a gesture by returning true.
     virtual bool onInterceptTouchEvent(const MotionEvent& /*event*/) { return false; }
 
