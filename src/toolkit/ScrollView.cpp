@@ -12,6 +12,8 @@ namespace {
 
 /// 0 when the content fits or n is negative, else n limited to the content's end.
 float clampScroll(float n, float viewport, float content) {
+    // Before the first layout paddings can make the viewport negative; it must not open a range.
+    viewport = std::max(0.0f, viewport);
     if (viewport >= content || n < 0) return 0;
     if (viewport + n > content) return content - viewport;
     return n;
