@@ -1,0 +1,165 @@
+#include "sim/SimEnvironment.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "render/DefaultImageSet.h"
+#include "render/PangoTextMeasurer.h"
+#include "render/PngCodec.h"
+#include "toolkit/AlphaAnimation.h"
+#include "toolkit/AnimationSet.h"
+#include "toolkit/RotateAnimation.h"
+
+namespace sim {
+
+namespace {
+
+bool listed(const std::optional<std::vector<std::string>>& names, const std::string& name) {
+    return names && std::find(names->begin(), names->end(), name) != names->end();
+}
+
+std::filesystem::path makeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "opsui-sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a resource directory under " + pattern);
+    return pattern;
+}
+
+// The opening lucky bag of the gift dialog: it fades in and rocks about its centre, and is still
+// again when the rings' animations end, 3000 ms after the start.
+std::shared_ptr<tk::BaseAnimation> makeGiftAnimation() {
+    auto set = std::make_shared<tk::AnimationSet>(false);
+    auto fade = std::make_shared<tk::AlphaAnimation>(0.0f, 1.0f);
+    fade->setDuration(500);
+    set->addAnimation(fade);
+    auto rock = std::make_shared<tk::RotateAnimation>(-12.0f, 12.0f, 0.5f, 0.5f);
+    rock->setDuration(250);
+    rock->setRepeatCount(11);
+    rock->setRepeatMode(tk::Animation::REVERSE);
+    set->addAnimation(rock);
+    return set;
+}
+
+}  // namespace
+
+SimEnvironment::SimEnvironment(const std::optional<DeviceSpec>& device, const ResourceSpec& resources, SimOptions options)
+    : device_(device.value_or(DeviceSpec{})) {
+    if (options.renderFont) text_ = std::make_unique<render::PangoTextMeasurer>();
+    else text_ = std::make_unique<tk::FixedWidthTextMeasurer>();
+    const float across = static_cast<float>(std::max(device_.width, device_.height));
+    const float down = static_cast<float>(std::min(device_.width, device_.height));
+    windows_ = std::make_unique<tk::WindowManager>(looper_, across, down);
+    context_ = std::make_unique<tk::Context>(
+        looper_, resources_, *windows_, *text_, metricsFor(device_), resources_.packageName());
+
+    tk::DialogStyle style;
+    // The screens draw their own backdrops (dimmed or clear), so the window itself adds none.
+    style.backgroundDimEnabled = false;
+    style.dimAmount = 0;
+    resources_.addStyle(DIALOG_STYLE, style);
+    resources_.addAnimation(GIFT_ANIMATION, [] { return makeGiftAnimation(); });
+
+    spec_ = resources;
+    syncDrawables();
+    if (options.resourceDir) {
+        resourceDir_ = *options.resourceDir;
+    } else {
+        resourceDir_ = makeTempDir();
+        ownsResourceDir_ = true;
+        fillResourceDir();
+    }
+}
+
+SimEnvironment::~SimEnvironment() {
+    // Views may still hold the context; the windows go first, the context with them.
+    windows_.reset();
+    if (ownsResourceDir_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(resourceDir_, ignored);
+    }
+}
+
+tk::DisplayMetrics SimEnvironment::metricsFor(const DeviceSpec& device) {
+    tk::DisplayMetrics m;
+    m.widthPixels = static_cast<float>(device.width);
+    m.heightPixels = static_cast<float>(device.height);
+    m.density = static_cast<float>(device.scaledDensity);
+    m.scaledDensity = static_cast<float>(device.scaledDensity);
+    m.xdpi = 160 * m.density;
+    m.ydpi = 160 * m.density;
+    return m;
+}
+
+void SimEnvironment::applyDevice(const DeviceSpec& device) {
+    device_ = device;
+    context_->setDisplayMetrics(metricsFor(device_));
+    windows_->setScreenSize(static_cast<float>(std::max(device.width, device.height)),
+        static_cast<float>(std::min(device.width, device.height)));
+}
+
+void SimEnvironment::applyResources(const ResourceSpec& resources) {
+    if (resources.missingFiles) spec_.missingFiles = resources.missingFiles;
+    if (resources.corruptFiles) spec_.corruptFiles = resources.corruptFiles;
+    if (resources.missingDrawables) spec_.missingDrawables = resources.missingDrawables;
+    if (resources.ninePatchDrawables) spec_.ninePatchDrawables = resources.ninePatchDrawables;
+    syncDrawables();
+    if (ownsResourceDir_ && (resources.missingFiles || resources.corruptFiles)) fillResourceDir();
+}
+
+tk::Insets SimEnvironment::ninePatchInsets(const std::string& name) {
+    const render::ImageSpec* spec = render::findImageSpec(name);
+    const float w = spec ? static_cast<float>(render::panelBorderWidth(*spec)) : 2.0f;
+    return {w, w, w, w};
+}
+
+tk::DrawablePtr SimEnvironment::makeDrawable(const std::string& name) {
+    auto it = drawn_.find(name);
+    if (it == drawn_.end()) {
+        const render::ImageSpec* spec = render::findImageSpec(name);
+        if (!spec) return nullptr;
+        it = drawn_.emplace(name, render::drawDefaultImage(*spec)).first;
+    }
+    // Read at every lookup, so a host step that changes the nine-patch list shows at the next bind.
+    if (listed(spec_.ninePatchDrawables, name)) {
+        const tk::Insets insets = ninePatchInsets(name);
+        return std::make_shared<tk::NinePatchDrawable>(it->second, insets, insets);
+    }
+    return std::make_shared<tk::BitmapDrawable>(it->second);
+}
+
+void SimEnvironment::registerDrawable(const std::string& name) {
+    resources_.addDrawable(name, [this, name] { return makeDrawable(name); });
+    registered_.insert(name);
+}
+
+void SimEnvironment::syncDrawables() {
+    for (const auto& spec : render::defaultImageSet()) {
+        const bool wanted = !listed(spec_.missingDrawables, spec.name);
+        const bool present = registered_.count(spec.name) != 0;
+        if (wanted && !present) {
+            registerDrawable(spec.name);
+        } else if (!wanted && present) {
+            resources_.remove(spec.name, "drawable");
+            registered_.erase(spec.name);
+        }
+    }
+}
+
+void SimEnvironment::fillResourceDir() {
+    render::writeImageSet(resourceDir_);
+    if (spec_.missingFiles) {
+        for (const auto& name : *spec_.missingFiles) {
+            std::error_code ignored;
+            std::filesystem::remove(resourceDir_ / (name + ".png"), ignored);
+        }
+    }
+    if (spec_.corruptFiles) {
+        for (const auto& name : *spec_.corruptFiles) {
+            std::ofstream out(resourceDir_ / (name + ".png"), std::ios::binary | std::ios::trunc);
+            out << "this is not an image\n";
+        }
+    }
+}
+
+}  // namespace sim

@@ -1,0 +1,80 @@
+#pragma once
+// The platform a simulated host runs on: the user-interface looper (virtual clock), the game
+// package's resources, the windows, the activity context, the text measurer and the resource
+// directory of downloaded images. Everything lives as long as the environment; views made with
+// its context must be dropped before it.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "sim/Fixture.h"
+#include "toolkit/Context.h"
+#include "toolkit/Looper.h"
+#include "toolkit/Resources.h"
+#include "toolkit/TextMeasurer.h"
+#include "toolkit/WindowManager.h"
+
+namespace sim {
+
+struct SimOptions {
+    /// Use this directory as the resource directory as it is, instead of a generated one; the
+    /// fixture's missingFiles and corruptFiles then change nothing in it.
+    std::optional<std::filesystem::path> resourceDir;
+    /// Measure text with the renderer's font (true) or with the fixed-width measurer (false).
+    bool renderFont = true;
+};
+
+class SimEnvironment {
+public:
+    static constexpr const char* DIALOG_STYLE = "drawDialog";
+    static constexpr const char* GIFT_ANIMATION = "fudai_animation";
+
+    /// Throws std::runtime_error when the resource directory cannot be made.
+    SimEnvironment(const std::optional<DeviceSpec>& device, const ResourceSpec& resources, SimOptions options = {});
+    ~SimEnvironment();
+    SimEnvironment(const SimEnvironment&) = delete;
+    SimEnvironment& operator=(const SimEnvironment&) = delete;
+
+    tk::Looper& looper() { return looper_; }
+    tk::Resources& resources() { return resources_; }
+    tk::WindowManager& windowManager() { return *windows_; }
+    tk::Context& context() { return *context_; }
+    const tk::TextMeasurer& textMeasurer() const { return *text_; }
+    const std::filesystem::path& resourceDir() const { return resourceDir_; }
+    const DeviceSpec& device() const { return device_; }
+
+    /// New display metrics; the screen stays landscape (longer side across).
+    void applyDevice(const DeviceSpec& device);
+    /// Replaces the lists given; the resource directory and the package follow at once.
+    void applyResources(const ResourceSpec& resources);
+    /// The deviations in force.
+    const ResourceSpec& resourceSpec() const { return spec_; }
+
+    /// Nine-patch insets of a generated image: its frame width on every side, in pixels.
+    static tk::Insets ninePatchInsets(const std::string& name);
+
+private:
+    static tk::DisplayMetrics metricsFor(const DeviceSpec& device);
+    void registerDrawable(const std::string& name);
+    void syncDrawables();
+    void fillResourceDir();
+    tk::DrawablePtr makeDrawable(const std::string& name);
+
+    tk::Looper looper_;
+    tk::Resources resources_;
+    std::unique_ptr<tk::TextMeasurer> text_;
+    DeviceSpec device_;
+    std::unique_ptr<tk::WindowManager> windows_;
+    std::unique_ptr<tk::Context> context_;
+    ResourceSpec spec_;
+    std::filesystem::path resourceDir_;
+    bool ownsResourceDir_ = false;
+    std::set<std::string> registered_;
+    std::map<std::string, tk::BitmapPtr> drawn_;
+};
+
+}  // namespace sim

@@ -1,0 +1,72 @@
+#include "sim/SimImages.h"
+
+#include "render/PngCodec.h"
+#include "sim/HostArgs.h"
+#include "sim/SimHost.h"
+#include "toolkit/ImageView.h"
+
+namespace sim {
+
+using namespace opsui::host;
+
+void SimImages::addImages(const std::map<std::string, NetworkImage>& images) {
+    for (const auto& [address, image] : images) {
+        images_[address] = image;
+        drawn_.erase(address);
+    }
+}
+
+tk::BitmapPtr SimImages::networkBitmap(const std::string& address) {
+    auto known = images_.find(address);
+    if (known == images_.end()) return nullptr;
+    auto it = drawn_.find(address);
+    if (it != drawn_.end()) return it->second;
+    auto bitmap = std::make_shared<tk::Bitmap>();
+    bitmap->width = known->second.width;
+    bitmap->height = known->second.height;
+    bitmap->pixels.assign(static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height),
+        known->second.color);
+    bitmap->source = "url:" + address;
+    drawn_[address] = bitmap;
+    return bitmap;
+}
+
+void SimImages::displayImage(const Text& address, const tk::ViewPtr& imageView, const Text& fallbackFile,
+    std::optional<int> fallbackDrawable, const Text& mode) {
+    host_->record("GeneralUtils.displayImage",
+        Json::array({textArg(address), viewArg(imageView), textArg(fallbackFile),
+            fallbackDrawable ? Json(*fallbackDrawable) : Json(nullptr), textArg(mode)}));
+    auto image = std::dynamic_pointer_cast<tk::ImageView>(imageView);
+    if (!image) return;
+
+    if (tk::BitmapPtr file = fallbackFile ? safeDecodeStream(*fallbackFile, -1, -1) : nullptr) {
+        image->setImageBitmap(file);
+    } else if (fallbackDrawable) {
+        image->setImageDrawable(host_->environment().resources().getDrawable(*fallbackDrawable));
+    }
+
+    const std::uint64_t load = nextLoad_++;
+    latest_[image.get()] = load;
+    if (!address || images_.count(*address) == 0) return;
+    std::weak_ptr<tk::ImageView> weak = image;
+    const std::string where = *address;
+    host_->environment().looper().postDelayed(
+        [this, weak, load, where] {
+            auto view = weak.lock();
+            if (!view || latest_[view.get()] != load) return;
+            if (auto bitmap = networkBitmap(where)) view->setImageBitmap(bitmap);
+        },
+        delayMs_);
+}
+
+void SimImages::clearMemoryCache() {
+    host_->record("GeneralUtils.clearMemoryCache", Json::array());
+    drawn_.clear();
+}
+
+tk::BitmapPtr SimImages::safeDecodeStream(const std::string& path, int /*width*/, int /*height*/) {
+    // The files are generated at their design size; decoding at that size needs no resampling.
+    return render::decodePngFile(path);
+}
+
+}  // namespace sim
