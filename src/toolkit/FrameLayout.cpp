@@ -49,7 +49,9 @@ void FrameLayout::onLayout(bool /*changed*/) {
     for (const auto& child : children()) {
         if (child->visibility() == Visibility::Gone) continue;
         const auto& lp = child->layoutParamsOrDefault();
-        const int gravity = lp.gravity < 0 ? (Gravity::TOP | Gravity::LEFT) : lp.gravity;
+        // Gravity in params made for another kind of container is not ours to read.
+        const int gravity = lp.isFor(LayoutParams::Kind::Frame) && lp.gravity >= 0 ? lp.gravity
+                                                                                  : (Gravity::TOP | Gravity::LEFT);
         const float cw = child->measuredWidth();
         const float ch = child->measuredHeight();
         float x = x0 + lp.margins.left;
