@@ -5,7 +5,9 @@
 //
 // Choices: the default text is 14 sp, black, TOP|LEFT; maxEms caps the wrap width at
 // ems x text size; setLines(n) makes the view exactly n lines high; a line wider than the
-// content box (single line without ellipsis) is cut at the right padding edge by clipping.
+// content box (single line without ellipsis) is cut at the right padding edge by clipping;
+// vertical gravity moves only a text block shorter than the content box (a taller one stays at
+// the top); URL spans draw underlined in the link colour.
 
 #include <climits>
 #include <memory>
