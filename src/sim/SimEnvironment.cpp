@@ -41,6 +41,31 @@ std::shared_ptr<tk::BaseAnimation> makeGiftAnimation() {
     return set;
 }
 
+// Drawing the whole image set takes most of a simulated host's start-up, and it is the same for
+// every host, so each process draws it once and copies the files into each resource directory.
+class GeneratedImageSet {
+public:
+    GeneratedImageSet() : dir_(makeTempDir()) { render::writeImageSet(dir_); }
+    ~GeneratedImageSet() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    GeneratedImageSet(const GeneratedImageSet&) = delete;
+    GeneratedImageSet& operator=(const GeneratedImageSet&) = delete;
+
+    void copyTo(const std::filesystem::path& target) const {
+        std::filesystem::copy(dir_, target, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    static const GeneratedImageSet& instance() {
+        static const GeneratedImageSet set;
+        return set;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
 }  // namespace
 
 SimEnvironment::SimEnvironment(const std::optional<DeviceSpec>& device, const ResourceSpec& resources, SimOptions options)
@@ -147,7 +172,7 @@ void SimEnvironment::syncDrawables() {
 }
 
 void SimEnvironment::fillResourceDir() {
-    render::writeImageSet(resourceDir_);
+    GeneratedImageSet::instance().copyTo(resourceDir_);
     if (spec_.missingFiles) {
         for (const auto& name : *spec_.missingFiles) {
             std::error_code ignored;
