@@ -185,7 +185,11 @@ void View::draw(DisplayList& out, std::int64_t frameTimeMs) {
     dispatchDraw(out, frameTimeMs);
     out.add(ViewMarkerOp{local, id_, typeName()});
     out.restore();
-    if (dropAnimation) animation_.reset();
+    if (dropAnimation) {
+        // The next frame draws the view without the animation's last state.
+        animation_.reset();
+        invalidate();
+    }
 }
 
 void View::startAnimation(AnimationPtr animation) {
