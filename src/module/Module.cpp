@@ -1,0 +1,197 @@
+#include "module/Module.h"
+
+#include <exception>
+
+#include "module/ModuleError.h"
+#include "module/entry/UnbuiltScreens.h"
+#include "toolkit/Dialog.h"
+
+namespace opsui {
+
+namespace {
+
+bool isOn(const host::Text& featureSwitch) { return host::isText(featureSwitch, "1"); }
+
+// Runs `first`, then `second` even when `first` failed; the first failure is then passed on, so
+// one screen that cannot close never keeps the other open.
+template <class A, class B>
+void bothInOrder(A&& first, B&& second) {
+    std::exception_ptr failure;
+    try {
+        first();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    second();
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
+Module::Module(host::Host& host)
+    : host_(&host),
+      switchSource_(&host.moduleLoadFileProxy()),
+      log_(host.logger(), console_),
+      views_(host.views()),
+      images_(host.imageUtil(), log_),
+      events_(host, panel_, store_),
+      unbuilt_(std::make_shared<UnbuiltScreens>(log_)) {
+    // Each screen's class replaces the stand-in on its line once it exists.
+    screens_.activitiesPanel = unbuilt_;
+    screens_.activitiesList = unbuilt_;
+    screens_.noticePage = unbuilt_;
+    screens_.luckyBagItem = unbuilt_;
+    screens_.giftDialog = unbuilt_;
+    screens_.bankCard = unbuilt_;
+    screens_.results = unbuilt_;
+    registerOperations();
+}
+
+Module::~Module() = default;
+
+void Module::registerOperations() {
+    FunctionRegistry& r = registry_;
+    r.add("switchModule", *this, &Module::switchModule, {"context", "resourceDir"});
+    r.add("saveSwitch", *this, &Module::saveSwitch, {"context", "resourceDir"});
+    r.add("showDialogByFlag", *this, &Module::showDialogByFlag, {"flag", "context", "resourceDir"});
+    r.add("dataBindToView", *this, &Module::dataBindToView, {});
+    r.add("setAndshowGiftDetialDialog", *this, &Module::setAndshowGiftDetialDialog,
+        {"context", "resourceDir", "get_goods", "exchange_goods"});
+    r.add("closeAllDialog", *this, &Module::closeAllDialog, {});
+    r.add("onDestory", *this, &Module::onDestory, {});
+    r.add("netWorkBroadcastReceiverBack", *this, &Module::netWorkBroadcastReceiverBack,
+        {"funcType", "mod", "result", "context", "resourceDir"});
+    r.add("loadScreenDpiAndResource", *this, &Module::loadScreenDpiAndResource, {"context"});
+
+    r.add("initHomeItem", *this, &Module::initHomeItem, {"context", "position", "convertView", "data", "selectPosition"});
+    r.add("vopelEachItem", *this, &Module::vopelEachItem, {"context", "position", "convertView", "data", "selectPosition"});
+    r.add("initBankCardTopItem", *this, &Module::initBankCardTopItem,
+        {"context", "position", "convertView", "data", "selectPosition"});
+    r.add("bankCardItemUI", *this, &Module::bankCardItemUI, {"context", "position", "convertView", "data", "selectPosition"});
+    r.add("bankCardScrollLeft", *this, &Module::bankCardScrollLeft, {"scrollX", "edgeListener", "listView"});
+    r.add("bankCardScrollRight", *this, &Module::bankCardScrollRight,
+        {"itemCount", "scrollX", "edgeListener", "listView"});
+    r.add("reportBankCardTableShow", *this, &Module::reportBankCardTableShow, {});
+    r.add("noticeLogPort", *this, &Module::noticeLogPort, {"url"});
+}
+
+host::Value Module::callByName(const std::string& name, std::vector<host::Value> args) {
+    return registry_.call(name, args);
+}
+
+void Module::readSwitches() {
+    switches_.mact_switch = switchSource_->main_act_switch();
+    switches_.mlucky_switch = switchSource_->lucky_act_switch();
+    switches_.fukubukuro_switch = switchSource_->fukubukuro_switch();
+}
+
+void Module::switchModule(tk::Context* context, const host::Text& resourceDir) {
+    readSwitches();
+    loadScreenDpiAndResource(context);
+    if (isOn(switches_.mact_switch)) screens_.activitiesPanel->initMainLayout(context, resourceDir);
+    if (isOn(switches_.fukubukuro_switch)) screens_.bankCard->initBankCardView(context, resourceDir);
+}
+
+void Module::saveSwitch(tk::Context* /*context*/, const host::Text& /*resourceDir*/) { readSwitches(); }
+
+void Module::showDialogByFlag(const host::Value& flag, tk::Context* context, const host::Text& resourceDir) {
+    loadScreenDpiAndResource(context);
+    // Flags are texts: the number 4 opens nothing.
+    if (flag.isText("4") && isOn(switches_.mact_switch)) {
+        screens_.activitiesPanel->loadActivityViewAndData(context, resourceDir);
+    }
+    if (flag.isText("5") && isOn(switches_.fukubukuro_switch)) {
+        screens_.bankCard->loadBankCardAndData(context, resourceDir);
+    }
+}
+
+void Module::dataBindToView() {
+    // Each bind is guarded on its own and its failure dropped silently, so a panel that cannot
+    // take the fresh data never keeps the store from it.
+    if (isOn(switches_.mact_switch)) {
+        protectedCall([this] { screens_.activitiesPanel->dataBindToActivitiesPanelLuck(); });
+    }
+    if (isOn(switches_.fukubukuro_switch)) {
+        protectedCall([this] { screens_.bankCard->dataBindToBankCard(); });
+    }
+}
+
+void Module::setAndshowGiftDetialDialog(tk::Context* context, const host::Text& resourceDir,
+    const host::HostList<host::PrizeModel>& get_goods, const host::HostList<host::PrizeModel>& exchange_goods) {
+    std::shared_ptr<tk::Dialog>& dialog = dialogs_.sendGiftDialog;
+    if (!dialog) {
+        if (!context) throw ModuleError("setAndshowGiftDetialDialog: argument 1 (context) is absent");
+        tk::ViewPtr content = screens_.giftDialog->sendGiftInitUI(context, resourceDir);
+        // A dialog without content would show an empty window over the game; it is not made.
+        if (!content) throw ModuleError("setAndshowGiftDetialDialog: the gift dialog's content was not built");
+        auto made = std::make_shared<tk::Dialog>(*context, resourceIds_.draw_dialog.value_or(0));
+        made->setContentView(content, tk::LayoutParams(static_cast<float>(scaling_.screenWidth()),
+                                          static_cast<float>(scaling_.screenHeight())));
+        dialog = std::move(made);
+    }
+    const ProtectedCall animation =
+        protectedCall([&] { screens_.giftDialog->eachSendGiftAnimation(get_goods, exchange_goods); });
+    if (animation.ok) dialog->show();
+}
+
+void Module::closeAllDialog() {
+    bothInOrder([this] { screens_.activitiesPanel->closeActivityPanel(); },
+        [this] { screens_.bankCard->closeVopelBandCard(); });
+}
+
+void Module::onDestory() {
+    bothInOrder([this] { screens_.activitiesPanel->onPanelDestory(); },
+        [this] { screens_.bankCard->destoryBankCardView(); });
+}
+
+void Module::netWorkBroadcastReceiverBack(const host::Text& funcType, const host::ResponseModelPtr& mod,
+    const host::Text& result, tk::Context* context, const host::Text& resourceDir) {
+    screens_.results->onReceive(funcType, mod, result, context, resourceDir);
+}
+
+void Module::loadScreenDpiAndResource(tk::Context* context) {
+    // Taken once, by the first call with a context, and kept for the life of the module.
+    if (scaling_.hasMetrics() || !context) return;
+    getScreenDpi(context);
+    loadIdentifierResource(context);
+}
+
+void Module::loadIdentifierResource(tk::Context* context) {
+    if (context) resourceIds_.load(*context);
+}
+
+tk::ViewPtr Module::initHomeItem(tk::Context* context, int position, tk::ViewPtr convertView,
+    host::ResponseActInfoModelPtr item, int selectPosition) {
+    return screens_.activitiesList->initHomeItem(context, position, std::move(convertView), std::move(item), selectPosition);
+}
+
+tk::ViewPtr Module::vopelEachItem(tk::Context* context, int position, tk::ViewPtr convertView,
+    host::GoodsModelPtr goods, int selectPosition) {
+    return screens_.luckyBagItem->vopelEachItem(context, position, std::move(convertView), std::move(goods), selectPosition);
+}
+
+tk::ViewPtr Module::initBankCardTopItem(tk::Context* context, int position, tk::ViewPtr convertView,
+    host::ResponseActInfoModelPtr card, int selectPosition) {
+    return screens_.bankCard->initBankCardTopItem(context, position, std::move(convertView), std::move(card), selectPosition);
+}
+
+tk::ViewPtr Module::bankCardItemUI(tk::Context* context, int position, tk::ViewPtr convertView,
+    host::HostList<host::FlowModel> rewardGroup, int selectPosition) {
+    return screens_.bankCard->bankCardItemUI(context, position, std::move(convertView), std::move(rewardGroup), selectPosition);
+}
+
+void Module::bankCardScrollLeft(host::TextOrNumber scrollX, std::shared_ptr<host::EdgeListener> edgeListener,
+    tk::ViewPtr listView) {
+    screens_.bankCard->bankCardScrollLeft(std::move(scrollX), std::move(edgeListener), std::move(listView));
+}
+
+void Module::bankCardScrollRight(int itemCount, host::TextOrNumber scrollX,
+    std::shared_ptr<host::EdgeListener> edgeListener, tk::ViewPtr listView) {
+    screens_.bankCard->bankCardScrollRight(itemCount, std::move(scrollX), std::move(edgeListener), std::move(listView));
+}
+
+void Module::reportBankCardTableShow() { screens_.bankCard->reportBankCardTableShow(); }
+
+void Module::noticeLogPort(const host::Text& url) { screens_.noticePage->noticeLogPort(url); }
+
+}  // namespace opsui

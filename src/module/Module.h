@@ -1,0 +1,135 @@
+#pragma once
+// One loaded module: every module-wide value, the services the screens build with, the routes to
+// the screens and the registry of operations the host calls by name. Made with the Host it runs
+// on, which must outlive it. Everything runs on the host's user-interface thread.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "module/ModuleState.h"
+#include "module/entry/ActivitiesListRoutes.h"
+#include "module/entry/ActivitiesPanelRoutes.h"
+#include "module/entry/BankCardRoutes.h"
+#include "module/entry/FunctionRegistry.h"
+#include "module/entry/GiftDialogRoutes.h"
+#include "module/entry/LuckyBagItemRoutes.h"
+#include "module/entry/NoticePageRoutes.h"
+#include "module/entry/ResultRoutes.h"
+#include "module/host/Host.h"
+#include "module/host/NamedFunctions.h"
+#include "module/transactions/StatisticsEvents.h"
+#include "module/ui/Console.h"
+#include "module/ui/ImageBinder.h"
+#include "module/ui/Log.h"
+#include "module/ui/ResourceIds.h"
+#include "module/ui/Scaling.h"
+#include "module/ui/ViewFactory.h"
+
+namespace opsui {
+
+class UnbuiltScreens;
+
+/// The screen each route reaches. A screen's class takes the place of the stand-in in the
+/// Module's constructor; tests may put their own in.
+struct ScreenRoutes {
+    std::shared_ptr<ActivitiesPanelRoutes> activitiesPanel;
+    std::shared_ptr<ActivitiesListRoutes> activitiesList;
+    std::shared_ptr<NoticePageRoutes> noticePage;
+    std::shared_ptr<LuckyBagItemRoutes> luckyBagItem;
+    std::shared_ptr<GiftDialogRoutes> giftDialog;
+    std::shared_ptr<BankCardRoutes> bankCard;
+    std::shared_ptr<ResultRoutes> results;
+};
+
+class Module final : public host::NamedFunctions {
+public:
+    explicit Module(host::Host& host);
+    ~Module() override;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    /// Runs a registered operation; ModuleError for an unknown name or a wrong argument.
+    host::Value callByName(const std::string& name, std::vector<host::Value> args) override;
+    FunctionRegistry& registry() { return registry_; }
+
+    // Entry operations.
+    void switchModule(tk::Context* context, const host::Text& resourceDir);
+    void saveSwitch(tk::Context* context, const host::Text& resourceDir);
+    /// Opens the activities panel for the text "4", the store for "5"; any other value nothing.
+    void showDialogByFlag(const host::Value& flag, tk::Context* context, const host::Text& resourceDir);
+    void dataBindToView();
+    void setAndshowGiftDetialDialog(tk::Context* context, const host::Text& resourceDir,
+        const host::HostList<host::PrizeModel>& get_goods, const host::HostList<host::PrizeModel>& exchange_goods);
+    void closeAllDialog();
+    void onDestory();
+    void netWorkBroadcastReceiverBack(const host::Text& funcType, const host::ResponseModelPtr& mod,
+        const host::Text& result, tk::Context* context, const host::Text& resourceDir);
+    void loadScreenDpiAndResource(tk::Context* context);
+    void getScreenDpi(tk::Context* context) { scaling_.getScreenDpi(context); }
+    void loadIdentifierResource(tk::Context* context);
+
+    // Item-view and callback operations the host calls by name.
+    tk::ViewPtr initHomeItem(tk::Context* context, int position, tk::ViewPtr convertView,
+        host::ResponseActInfoModelPtr item, int selectPosition);
+    tk::ViewPtr vopelEachItem(tk::Context* context, int position, tk::ViewPtr convertView, host::GoodsModelPtr goods,
+        int selectPosition);
+    tk::ViewPtr initBankCardTopItem(tk::Context* context, int position, tk::ViewPtr convertView,
+        host::ResponseActInfoModelPtr card, int selectPosition);
+    tk::ViewPtr bankCardItemUI(tk::Context* context, int position, tk::ViewPtr convertView,
+        host::HostList<host::FlowModel> rewardGroup, int selectPosition);
+    void bankCardScrollLeft(host::TextOrNumber scrollX, std::shared_ptr<host::EdgeListener> edgeListener,
+        tk::ViewPtr listView);
+    void bankCardScrollRight(int itemCount, host::TextOrNumber scrollX,
+        std::shared_ptr<host::EdgeListener> edgeListener, tk::ViewPtr listView);
+    void reportBankCardTableShow();
+    void noticeLogPort(const host::Text& url);
+
+    // What the screens build with.
+    host::Host& host() const { return *host_; }
+    const Log& log() const { return log_; }
+    /// Console lines go to standard output unless a sink is installed.
+    void setConsoleSink(Console::Sink sink) { console_.setSink(std::move(sink)); }
+    const Scaling& scaling() const { return scaling_; }
+    const ResourceIds& resourceIds() const { return resourceIds_; }
+    const ViewFactory& views() const { return views_; }
+    const ImageBinder& images() const { return images_; }
+    const StatisticsEvents& events() const { return events_; }
+
+    // Module-wide values.
+    FeatureSwitches& switches() { return switches_; }
+    const ChannelConstants& channels() const { return channels_; }
+    PanelState& panel() { return panel_; }
+    StoreState& store() { return store_; }
+    DialogHandles& dialogs() { return dialogs_; }
+    TransactionState& transactions() { return transactions_; }
+    ScreenRoutes& screens() { return screens_; }
+
+private:
+    void readSwitches();
+    void registerOperations();
+
+    host::Host* host_;
+    // Bound once at load, read afresh at each switch read.
+    host::ModuleLoadFileProxy* switchSource_;
+    Console console_;
+    Log log_;
+    Scaling scaling_;
+    ResourceIds resourceIds_;
+    ViewFactory views_;
+    ImageBinder images_;
+
+    FeatureSwitches switches_;
+    ChannelConstants channels_;
+    PanelState panel_;
+    StoreState store_;
+    DialogHandles dialogs_;
+    TransactionState transactions_;
+    StatisticsEvents events_;
+
+    std::shared_ptr<UnbuiltScreens> unbuilt_;
+    ScreenRoutes screens_;
+    FunctionRegistry registry_;
+};
+
+}  // namespace opsui

@@ -1,0 +1,162 @@
+#pragma once
+// How a call by name reads each argument as the C++ parameter type of the typed operation it
+// reaches. A value of a kind the parameter cannot take is a ModuleError naming the operation, the
+// argument's position (from 1) and name, the kind expected and the value given.
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "module/ModuleError.h"
+#include "module/host/HostObject.h"
+#include "module/host/TextOrNumber.h"
+#include "module/host/Value.h"
+
+namespace opsui {
+
+/// Where an argument sits, for error messages.
+struct ArgSite {
+    const std::string& operation;
+    std::size_t index;  // from 0
+    const char* name;
+
+    [[noreturn]] void wrongKind(const char* expected, const host::Value& given) const {
+        throw ModuleError(operation + ": argument " + std::to_string(index + 1) + " (" + name + ") must be " +
+            expected + ", got " + given.describe());
+    }
+};
+
+template <class T, class = void>
+struct ArgReader;
+
+/// Any value, as it came.
+template <>
+struct ArgReader<host::Value> {
+    static host::Value read(const host::Value& v, const ArgSite&) { return v; }
+};
+
+/// A text or absent.
+template <>
+struct ArgReader<host::Text> {
+    static host::Text read(const host::Value& v, const ArgSite& site) {
+        if (v.isAbsent()) return std::nullopt;
+        if (!v.isText()) site.wrongKind("a text or absent", v);
+        return v.asText();
+    }
+};
+
+/// A text that must be present.
+template <>
+struct ArgReader<std::string> {
+    static std::string read(const host::Value& v, const ArgSite& site) {
+        if (!v.isText()) site.wrongKind("a text", v);
+        return v.asText();
+    }
+};
+
+template <>
+struct ArgReader<double> {
+    static double read(const host::Value& v, const ArgSite& site) {
+        if (!v.isNumber()) site.wrongKind("a number", v);
+        return v.asNumber();
+    }
+};
+
+template <>
+struct ArgReader<int> {
+    static int read(const host::Value& v, const ArgSite& site) {
+        if (!v.isNumber() || std::trunc(v.asNumber()) != v.asNumber()) site.wrongKind("a whole number", v);
+        return static_cast<int>(v.asNumber());
+    }
+};
+
+/// A whole number or absent.
+template <>
+struct ArgReader<std::optional<int>> {
+    static std::optional<int> read(const host::Value& v, const ArgSite& site) {
+        if (v.isAbsent()) return std::nullopt;
+        return ArgReader<int>::read(v, site);
+    }
+};
+
+template <>
+struct ArgReader<bool> {
+    static bool read(const host::Value& v, const ArgSite& site) {
+        if (!v.isBoolean()) site.wrongKind("a boolean", v);
+        return v.asBool();
+    }
+};
+
+/// A value the host hands as text or as number (offsets, times), kept as it came.
+template <>
+struct ArgReader<host::TextOrNumber> {
+    static host::TextOrNumber read(const host::Value& v, const ArgSite& site) {
+        if (v.isAbsent()) return {};
+        if (v.isText()) return host::TextOrNumber(v.asText());
+        if (v.isNumber()) return host::TextOrNumber(v.asNumber());
+        site.wrongKind("a text, a number or absent", v);
+    }
+};
+
+/// The host's context or absent.
+template <>
+struct ArgReader<tk::Context*> {
+    static tk::Context* read(const host::Value& v, const ArgSite& site) {
+        if (v.isAbsent()) return nullptr;
+        if (!v.isContext()) site.wrongKind("a context or absent", v);
+        return v.asContext();
+    }
+};
+
+/// A view or absent.
+template <>
+struct ArgReader<tk::ViewPtr> {
+    static tk::ViewPtr read(const host::Value& v, const ArgSite& site) {
+        if (v.isAbsent()) return nullptr;
+        if (!v.isView()) site.wrongKind("a view or absent", v);
+        return v.asView();
+    }
+};
+
+/// A list or absent, its elements as they came.
+template <>
+struct ArgReader<host::ValueListPtr> {
+    static host::ValueListPtr read(const host::Value& v, const ArgSite& site) {
+        if (v.isAbsent()) return nullptr;
+        if (!v.isList()) site.wrongKind("a list or absent", v);
+        return v.asListPtr();
+    }
+};
+
+/// A host record or host object of class T, or absent.
+template <class T>
+struct ArgReader<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<host::HostObject, T>>> {
+    static std::shared_ptr<T> read(const host::Value& v, const ArgSite& site) {
+        if (v.isAbsent()) return nullptr;
+        host::HostObjectPtr object;
+        if (v.isRecord()) object = v.asRecordObject();
+        else if (v.isObject()) object = v.asObject();
+        else site.wrongKind("a host record or absent", v);
+        auto typed = std::dynamic_pointer_cast<T>(object);
+        if (!typed) site.wrongKind("another record class", v);
+        return typed;
+    }
+};
+
+/// A host list of records of class T (entries may be absent), or absent.
+template <class T>
+struct ArgReader<host::HostList<T>> {
+    static host::HostList<T> read(const host::Value& v, const ArgSite& site) {
+        if (v.isAbsent()) return std::nullopt;
+        if (!v.isList()) site.wrongKind("a list of records or absent", v);
+        std::vector<std::shared_ptr<T>> out;
+        for (const host::Value& element : v.asList()) {
+            out.push_back(ArgReader<std::shared_ptr<T>>::read(element, site));
+        }
+        return out;
+    }
+};
+
+}  // namespace opsui

@@ -1,0 +1,32 @@
+#include "module/entry/FunctionRegistry.h"
+
+namespace opsui {
+
+void FunctionRegistry::addRaw(const std::string& name, std::vector<std::string> parameters, Handler handler) {
+    entries_[name] = Entry{std::move(parameters), std::move(handler)};
+}
+
+host::Value FunctionRegistry::call(const std::string& name, const host::ValueList& args) const {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) throw ModuleError("no module function is named \"" + name + "\"");
+    const Entry& entry = it->second;
+    if (args.size() > entry.parameters.size()) {
+        throw ModuleError(name + ": takes at most " + std::to_string(entry.parameters.size()) + " arguments, got " +
+            std::to_string(args.size()));
+    }
+    return entry.handler(args);
+}
+
+std::vector<std::string> FunctionRegistry::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
+}
+
+const std::vector<std::string>& FunctionRegistry::parameters(const std::string& name) const {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) throw ModuleError("no module function is named \"" + name + "\"");
+    return it->second.parameters;
+}
+
+}  // namespace opsui

@@ -1,0 +1,100 @@
+#include "module/entry/UnbuiltScreens.h"
+
+namespace opsui {
+
+void UnbuiltScreens::notBuilt(const char* operation, const char* screen) const {
+    // The prefix names this helper for every stand-in, so the text names the operation.
+    log_->plLogWarning(std::string(operation) + ": the " + screen + " is not built yet; nothing done");
+}
+
+void UnbuiltScreens::initMainLayout(tk::Context*, const host::Text&) {
+    notBuilt("initMainLayout", "activities panel");
+}
+
+void UnbuiltScreens::loadActivityViewAndData(tk::Context*, const host::Text&) {
+    notBuilt("loadActivityViewAndData", "activities panel");
+}
+
+void UnbuiltScreens::dataBindToActivitiesPanelLuck() {
+    notBuilt("dataBindToActivitiesPanelLuck", "activities panel");
+}
+
+void UnbuiltScreens::closeActivityPanel() {
+    notBuilt("closeActivityPanel", "activities panel");
+}
+
+void UnbuiltScreens::onPanelDestory() {
+    notBuilt("onPanelDestory", "activities panel");
+}
+
+tk::ViewPtr UnbuiltScreens::initHomeItem(tk::Context*, int, tk::ViewPtr, host::ResponseActInfoModelPtr, int) {
+    notBuilt("initHomeItem", "activities list");
+    return nullptr;
+}
+
+void UnbuiltScreens::noticeLogPort(const host::Text&) {
+    notBuilt("noticeLogPort", "notice page");
+}
+
+tk::ViewPtr UnbuiltScreens::vopelEachItem(tk::Context*, int, tk::ViewPtr, host::GoodsModelPtr, int) {
+    notBuilt("vopelEachItem", "lucky-bag item view");
+    return nullptr;
+}
+
+tk::ViewPtr UnbuiltScreens::sendGiftInitUI(tk::Context*, const host::Text&) {
+    notBuilt("sendGiftInitUI", "gift-received dialog");
+    return nullptr;
+}
+
+void UnbuiltScreens::eachSendGiftAnimation(const host::HostList<host::PrizeModel>&, const host::HostList<host::PrizeModel>&) {
+    notBuilt("eachSendGiftAnimation", "gift-received dialog");
+}
+
+tk::ViewPtr UnbuiltScreens::initBankCardView(tk::Context*, const host::Text&) {
+    notBuilt("initBankCardView", "wealth-card store");
+    return nullptr;
+}
+
+void UnbuiltScreens::loadBankCardAndData(tk::Context*, const host::Text&) {
+    notBuilt("loadBankCardAndData", "wealth-card store");
+}
+
+void UnbuiltScreens::dataBindToBankCard() {
+    notBuilt("dataBindToBankCard", "wealth-card store");
+}
+
+void UnbuiltScreens::closeVopelBandCard() {
+    notBuilt("closeVopelBandCard", "wealth-card store");
+}
+
+void UnbuiltScreens::destoryBankCardView() {
+    notBuilt("destoryBankCardView", "wealth-card store");
+}
+
+tk::ViewPtr UnbuiltScreens::initBankCardTopItem(tk::Context*, int, tk::ViewPtr, host::ResponseActInfoModelPtr, int) {
+    notBuilt("initBankCardTopItem", "wealth-card store");
+    return nullptr;
+}
+
+tk::ViewPtr UnbuiltScreens::bankCardItemUI(tk::Context*, int, tk::ViewPtr, host::HostList<host::FlowModel>, int) {
+    notBuilt("bankCardItemUI", "wealth-card store");
+    return nullptr;
+}
+
+void UnbuiltScreens::bankCardScrollLeft(host::TextOrNumber, std::shared_ptr<host::EdgeListener>, tk::ViewPtr) {
+    notBuilt("bankCardScrollLeft", "wealth-card store");
+}
+
+void UnbuiltScreens::bankCardScrollRight(int, host::TextOrNumber, std::shared_ptr<host::EdgeListener>, tk::ViewPtr) {
+    notBuilt("bankCardScrollRight", "wealth-card store");
+}
+
+void UnbuiltScreens::reportBankCardTableShow() {
+    notBuilt("reportBankCardTableShow", "wealth-card store");
+}
+
+void UnbuiltScreens::onReceive(const host::Text&, const host::ResponseModelPtr&, const host::Text&, tk::Context*, const host::Text&) {
+    notBuilt("onReceive", "purchase and claim results");
+}
+
+}  // namespace opsui

@@ -1,0 +1,68 @@
+#pragma once
+// The stand-in for every screen that has not been built yet: each operation only logs, at
+// warning level, that its screen does not exist, and does nothing else; view operations give
+// null. The Module routes to it until a screen's own class takes its place.
+
+#include "module/entry/ActivitiesListRoutes.h"
+#include "module/entry/ActivitiesPanelRoutes.h"
+#include "module/entry/BankCardRoutes.h"
+#include "module/entry/GiftDialogRoutes.h"
+#include "module/entry/LuckyBagItemRoutes.h"
+#include "module/entry/NoticePageRoutes.h"
+#include "module/entry/ResultRoutes.h"
+#include "module/ui/Log.h"
+
+namespace opsui {
+
+class UnbuiltScreens final : public ActivitiesPanelRoutes,
+                             public ActivitiesListRoutes,
+                             public NoticePageRoutes,
+                             public LuckyBagItemRoutes,
+                             public GiftDialogRoutes,
+                             public BankCardRoutes,
+                             public ResultRoutes {
+public:
+    /// The log must outlive the stand-in.
+    explicit UnbuiltScreens(const Log& log) : log_(&log) {}
+
+    void initMainLayout(tk::Context* context, const host::Text& resourceDir) override;
+    void loadActivityViewAndData(tk::Context* context, const host::Text& resourceDir) override;
+    void dataBindToActivitiesPanelLuck() override;
+    void closeActivityPanel() override;
+    void onPanelDestory() override;
+
+    tk::ViewPtr initHomeItem(tk::Context* context, int position, tk::ViewPtr convertView,
+        host::ResponseActInfoModelPtr item, int selectPosition) override;
+    void noticeLogPort(const host::Text& url) override;
+    tk::ViewPtr vopelEachItem(tk::Context* context, int position, tk::ViewPtr convertView, host::GoodsModelPtr goods,
+        int selectPosition) override;
+
+    tk::ViewPtr sendGiftInitUI(tk::Context* context, const host::Text& resourceDir) override;
+    void eachSendGiftAnimation(const host::HostList<host::PrizeModel>& get_goods,
+        const host::HostList<host::PrizeModel>& exchange_goods) override;
+
+    tk::ViewPtr initBankCardView(tk::Context* context, const host::Text& resourceDir) override;
+    void loadBankCardAndData(tk::Context* context, const host::Text& resourceDir) override;
+    void dataBindToBankCard() override;
+    void closeVopelBandCard() override;
+    void destoryBankCardView() override;
+    tk::ViewPtr initBankCardTopItem(tk::Context* context, int position, tk::ViewPtr convertView,
+        host::ResponseActInfoModelPtr card, int selectPosition) override;
+    tk::ViewPtr bankCardItemUI(tk::Context* context, int position, tk::ViewPtr convertView,
+        host::HostList<host::FlowModel> rewardGroup, int selectPosition) override;
+    void bankCardScrollLeft(host::TextOrNumber scrollX, std::shared_ptr<host::EdgeListener> edgeListener,
+        tk::ViewPtr listView) override;
+    void bankCardScrollRight(int itemCount, host::TextOrNumber scrollX,
+        std::shared_ptr<host::EdgeListener> edgeListener, tk::ViewPtr listView) override;
+    void reportBankCardTableShow() override;
+
+    void onReceive(const host::Text& funcType, const host::ResponseModelPtr& mod, const host::Text& result,
+        tk::Context* context, const host::Text& resourceDir) override;
+
+private:
+    void notBuilt(const char* operation, const char* screen) const;
+
+    const Log* log_;
+};
+
+}  // namespace opsui

@@ -1,0 +1,84 @@
+#include "module/ui/CallStack.h"
+
+#include <backward.hpp>
+
+#include <string_view>
+
+namespace opsui {
+
+namespace {
+
+std::string baseName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Debug information names a function by its bare identifier; the symbol table fallback gives a
+// demangled signature, which is cut down to the identifier so both read alike.
+std::string bareName(std::string_view name) {
+    if (auto paren = name.find('('); paren != std::string_view::npos) name = name.substr(0, paren);
+    if (auto colons = name.rfind("::"); colons != std::string_view::npos) name = name.substr(colons + 2);
+    if (auto space = name.rfind(' '); space != std::string_view::npos) name = name.substr(space + 1);
+    return std::string(name);
+}
+
+// One machine frame holds the function that was called and, when the compiler inlined calls
+// into it, one frame per inlined call. The resolver lists the inlined calls from the outermost
+// inwards, each with the place it was called from, and gives the innermost place as the frame's
+// source; the frames are unfolded innermost first.
+void unfold(const backward::ResolvedTrace& trace, std::vector<StackFrame>& out) {
+    const auto address = reinterpret_cast<std::uintptr_t>(trace.addr);
+    const auto& inl = trace.inliners;
+    std::string file = trace.source.filename;
+    int line = static_cast<int>(trace.source.line);
+    for (std::size_t i = inl.size(); i > 0; --i) {
+        out.push_back({bareName(inl[i - 1].function), baseName(file), line, 0, address});
+        file = inl[i - 1].filename;
+        line = static_cast<int>(inl[i - 1].line);
+    }
+    std::string function = trace.source.function.empty() ? trace.object_function : trace.source.function;
+    out.push_back({bareName(function), baseName(file), line, 0, address});
+}
+
+}  // namespace
+
+std::vector<StackFrame> CallStack::capture(std::size_t maxFrames, const std::string& after) {
+    backward::StackTrace stack;
+    stack.load_here(64);
+    backward::TraceResolver resolver;
+    resolver.load_stacktrace(stack);
+
+    std::vector<StackFrame> frames;
+    for (std::size_t i = 0; i < stack.size(); ++i) unfold(resolver.resolve(stack[i]), frames);
+
+    // The unwinder's own frames and this function come first; the caller starts after them.
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].function == "capture" && frames[i].file == "CallStack.cpp") {
+            first = i + 1;
+            break;
+        }
+    }
+    if (!after.empty()) {
+        for (std::size_t i = frames.size(); i > first; --i) {
+            if (frames[i - 1].function == after) {
+                first = i;
+                break;
+            }
+        }
+    }
+    std::vector<StackFrame> out;
+    for (std::size_t i = first; i < frames.size() && out.size() < maxFrames; ++i) out.push_back(frames[i]);
+    return out;
+}
+
+std::string CallStack::traceback(const std::vector<StackFrame>& frames) {
+    std::string text = "stack traceback:";
+    for (const auto& f : frames) {
+        text += "\n\t" + (f.file.empty() ? std::string("?") : f.file) + ":" + std::to_string(f.line) +
+            ": in function " + (f.function.empty() ? std::string("?") : f.function);
+    }
+    return text;
+}
+
+}  // namespace opsui
