@@ -72,8 +72,8 @@ void ListView::dataChanged() {
         firstPosition_ = childFirst_;
         firstOffset_ = (vertical() ? childAt(0)->top() : childAt(0)->left()) - leadingPadding();
     }
-    anchorId_.reset();
-    if (adapter_ && adapter_->hasStableIds() && childCount() > 0) anchorId_ = adapter_->itemId(childFirst_);
+    // The adapter already holds the new data: follow the id the first row had when it was laid out.
+    anchorId_ = childCount() > 0 ? shownFirstId_ : std::nullopt;
     sizeCache_.clear();
     requestLayout();
 }
@@ -378,6 +378,8 @@ void ListView::layoutRows() {
         firstPosition_ = childFirst_;
         firstOffset_ = placed.front().start - start;
     }
+    shownFirstId_.reset();
+    if (!placed.empty() && adapter_->hasStableIds()) shownFirstId_ = adapter_->itemId(childFirst_);
 }
 
 void ListView::dispatchDraw(DisplayList& out, std::int64_t frameTimeMs) {

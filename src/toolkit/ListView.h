@@ -133,6 +133,7 @@ private:
     std::optional<int> pendingSelection_;
     bool dataChanged_ = false;
     std::optional<long> anchorId_;
+    std::optional<long> shownFirstId_;  // the first row's id at the last layout, with stable ids
     bool inLayout_ = false;
 
     std::vector<std::vector<ViewPtr>> scrap_;
