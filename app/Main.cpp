@@ -1,0 +1,70 @@
+// opsui-sim: plays scenarios against the module on the simulated host (see the simulator's
+// design page for the file formats and exit statuses).
+
+// GCC 12 at -O2 sees a null dereference in the standard library's vector growth that CLI11's
+// option parsing inlines; it is a false positive in code outside this project.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#endif
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "sim/runner/DemoRunner.h"
+#include "sim/runner/ScenarioRunner.h"
+
+#ifndef OPSUI_SCENARIOS_DIR
+#define OPSUI_SCENARIOS_DIR "scenarios"
+#endif
+
+int main(int argc, char** argv) {
+    CLI::App app{"opsui-sim: plays scenarios against the operations module on a simulated host"};
+    app.require_subcommand(1);
+
+    std::string scenarioFile;
+    std::string runOut;
+    std::string device;
+    CLI::App* run = app.add_subcommand("run", "play one scenario");
+    run->add_option("SCENARIO", scenarioFile, "scenario file (.json)")->required();
+    run->add_option("--out", runOut, "output folder (default out/<scenario name>)");
+    run->add_option("--device", device, "display as WIDTHxHEIGHT@DENSITY, e.g. 1920x1080@3.0");
+
+    std::string demoOut = "out/demo";
+    std::string scenariosDir;
+    CLI::App* demo = app.add_subcommand("demo", "play the bundled demo scenarios");
+    demo->add_option("--out", demoOut, "output folder (default out/demo)");
+    demo->add_option("--scenarios", scenariosDir, "folder of demo scenarios (default: the source tree's scenarios/)");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return static_cast<int>(sim::RunStatus::ScenarioInvalid);
+    }
+
+    try {
+        if (run->parsed()) {
+            sim::RunOptions options;
+            options.outDir = runOut;
+            if (!device.empty()) {
+                try {
+                    options.device = sim::parseDeviceArg(device);
+                } catch (const std::invalid_argument& e) {
+                    std::cerr << "--device: " << e.what() << "\n";
+                    return static_cast<int>(sim::RunStatus::ScenarioInvalid);
+                }
+            }
+            return static_cast<int>(sim::ScenarioRunner::runFile(scenarioFile, options, std::cout, std::cerr).status);
+        }
+        const auto dir = scenariosDir.empty() ? sim::DemoRunner::defaultScenariosDir(OPSUI_SCENARIOS_DIR) : std::filesystem::path(scenariosDir);
+        return static_cast<int>(sim::DemoRunner::run(dir, demoOut, std::cout, std::cerr));
+    } catch (const std::exception& e) {
+        std::cerr << "opsui-sim: " << e.what() << "\n";
+        return static_cast<int>(sim::RunStatus::ProgramFailed);
+    }
+}

@@ -1,0 +1,45 @@
+#include "sim/runner/DemoRunner.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace sim {
+
+namespace fs = std::filesystem;
+
+fs::path DemoRunner::defaultScenariosDir(const fs::path& builtIn) {
+    if (const char* dir = std::getenv("OPSUI_SCENARIOS_DIR"); dir != nullptr && *dir != '\0') return dir;
+    return builtIn;
+}
+
+RunStatus DemoRunner::run(const fs::path& scenariosDir, const fs::path& outDir, std::ostream& out, std::ostream& err,
+    const RunOptions& base) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(scenariosDir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    }
+    if (ec || files.empty()) {
+        err << scenariosDir.string() << ": no demo scenarios found"
+            << (ec ? " (" + ec.message() + ")" : std::string()) << "\n";
+        return RunStatus::ScenarioInvalid;
+    }
+    std::sort(files.begin(), files.end());
+
+    RunStatus worst = RunStatus::Ok;
+    std::vector<fs::path> screenshots;
+    for (const auto& file : files) {
+        out << "== " << file.filename().string() << "\n";
+        RunOptions options = base;
+        options.outDir = outDir / file.stem();
+        RunResult r = ScenarioRunner::runFile(file, options, out, err);
+        worst = std::max(worst, r.status);
+        screenshots.insert(screenshots.end(), r.screenshots.begin(), r.screenshots.end());
+    }
+    out << "screenshots:\n";
+    for (const auto& s : screenshots) out << "  " << s.string() << "\n";
+    return worst;
+}
+
+}  // namespace sim

@@ -1,0 +1,284 @@
+#include "sim/runner/Scenario.h"
+
+#include "sim/runner/ModuleCallArgs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+
+namespace sim {
+
+namespace {
+
+using Keys = std::initializer_list<const char*>;
+
+bool isOneOf(const std::string& key, Keys keys) {
+    return std::any_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; });
+}
+
+// Unknown keys are refused before anything is read, so a typo shows as such.
+void requireKeys(const Json& j, const std::string& path, Keys known) {
+    if (!j.is_object()) throw JsonError(path, "expected an object");
+    for (const auto& [key, value] : j.items()) {
+        if (!isOneOf(key, known)) throw JsonError(JsonError::member(path, key), "unknown key");
+    }
+}
+
+const Json& required(const Json& j, const std::string& path, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end()) throw JsonError(JsonError::member(path, key), "missing");
+    return *it;
+}
+
+std::string readString(const Json& j, const std::string& path) {
+    if (!j.is_string()) throw JsonError(path, "expected a string");
+    return j.get<std::string>();
+}
+
+bool readBool(const Json& j, const std::string& path) {
+    if (!j.is_boolean()) throw JsonError(path, "expected true or false");
+    return j.get<bool>();
+}
+
+double readNumber(const Json& j, const std::string& path) {
+    if (!j.is_number()) throw JsonError(path, "expected a number");
+    return j.get<double>();
+}
+
+std::int64_t readWhole(const Json& j, const std::string& path, std::int64_t min) {
+    const double v = readNumber(j, path);
+    if (std::floor(v) != v || v < static_cast<double>(min) || v > 9.0e15) {
+        throw JsonError(path, min == 0 ? "expected a whole number, 0 or more" : "expected a whole number");
+    }
+    return static_cast<std::int64_t>(v);
+}
+
+// Output names become files in the output folder; a name must not lead out of it.
+std::string readFileName(const Json& j, const std::string& path) {
+    std::string name = readString(j, path);
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos) {
+        throw JsonError(path, "expected a file name without a folder");
+    }
+    return name;
+}
+
+template <class E>
+E readChoice(const Json& j, const std::string& path, std::initializer_list<std::pair<const char*, E>> choices) {
+    const std::string s = readString(j, path);
+    std::string names;
+    for (const auto& [name, value] : choices) {
+        if (s == name) return value;
+        names += names.empty() ? "" : ", ";
+        names += name;
+    }
+    throw JsonError(path, "expected one of " + names);
+}
+
+CallStep readCall(const Json& j, const std::string& path) {
+    CallStep c;
+    c.name = readString(j["call"], JsonError::member(path, "call"));
+    if (c.name.empty()) throw JsonError(JsonError::member(path, "call"), "expected an operation name");
+    if (j.contains("args")) {
+        if (!j["args"].is_array()) throw JsonError(JsonError::member(path, "args"), "expected a list");
+        c.args = j["args"];
+    }
+    // Objects must be records the operation can take; a bad one is refused before anything runs.
+    ModuleCallArgs::build(c, nullptr, "", JsonError::member(path, "args"));
+    // Only null has a meaning here: the runner's own context and directory are the default.
+    for (const char* key : {"context", "resourceDir"}) {
+        if (!j.contains(key)) continue;
+        if (!j[key].is_null()) throw JsonError(JsonError::member(path, key), "expected null");
+        (std::string(key) == "context" ? c.contextAbsent : c.resourceDirAbsent) = true;
+    }
+    return c;
+}
+
+ExpectStep readExpect(const Json& j, const std::string& path) {
+    requireKeys(j, path, {"shown", "notShown", "text", "equals", "calls"});
+    ExpectStep e;
+    int kinds = 0;
+    for (const char* key : {"shown", "notShown", "text", "calls"}) kinds += j.contains(key) ? 1 : 0;
+    if (kinds != 1) throw JsonError(path, "expected exactly one of shown, notShown, text, calls");
+    if (j.contains("equals") && !j.contains("text")) throw JsonError(JsonError::member(path, "equals"), "only with text");
+    if (j.contains("shown")) {
+        e.kind = ExpectStep::Kind::Shown;
+        e.target = parseTarget(j["shown"], JsonError::member(path, "shown"));
+    } else if (j.contains("notShown")) {
+        e.kind = ExpectStep::Kind::NotShown;
+        e.target = parseTarget(j["notShown"], JsonError::member(path, "notShown"));
+    } else if (j.contains("text")) {
+        e.kind = ExpectStep::Kind::Text;
+        e.target = parseTarget(j["text"], JsonError::member(path, "text"));
+        e.equals = readString(required(j, path, "equals"), JsonError::member(path, "equals"));
+    } else {
+        e.kind = ExpectStep::Kind::Calls;
+        const std::string cp = JsonError::member(path, "calls");
+        if (!j["calls"].is_array()) throw JsonError(cp, "expected a list");
+        for (std::size_t i = 0; i < j["calls"].size(); ++i) {
+            const Json& entry = j["calls"][i];
+            if (!entry.is_object() || entry.empty()) {
+                throw JsonError(JsonError::element(cp, i), "expected an object of transcript keys");
+            }
+            e.calls.push_back(entry);
+        }
+    }
+    return e;
+}
+
+}  // namespace
+
+TargetSpec parseTarget(const Json& j, const std::string& path) {
+    requireKeys(j, path, {"id", "text", "x", "y", "index"});
+    TargetSpec t;
+    t.source = j;
+    const bool byId = j.contains("id");
+    const bool byText = j.contains("text");
+    const bool byPoint = j.contains("x") || j.contains("y");
+    if ((byId ? 1 : 0) + (byText ? 1 : 0) + (byPoint ? 1 : 0) != 1) {
+        throw JsonError(path, "expected one of id, text, or x and y");
+    }
+    if (byId) {
+        t.kind = TargetSpec::Kind::Id;
+        t.id = static_cast<int>(readWhole(j["id"], JsonError::member(path, "id"), -2147483647));
+    } else if (byText) {
+        t.kind = TargetSpec::Kind::Text;
+        t.text = readString(j["text"], JsonError::member(path, "text"));
+    } else {
+        t.kind = TargetSpec::Kind::Point;
+        t.x = static_cast<float>(readNumber(required(j, path, "x"), JsonError::member(path, "x")));
+        t.y = static_cast<float>(readNumber(required(j, path, "y"), JsonError::member(path, "y")));
+    }
+    if (j.contains("index")) t.index = static_cast<int>(readWhole(j["index"], JsonError::member(path, "index"), 0));
+    return t;
+}
+
+ScenarioStep parseStep(const Json& j, const std::string& path, const std::string& fileName) {
+    static const Keys actions = {"call", "host", "tap", "touch", "swipe", "advance", "screenshot", "dump", "expect"};
+    try {
+        if (!j.is_object()) throw JsonError(path, "expected a step object");
+        ScenarioStep step;
+        step.source = j;
+        for (const auto& [key, value] : j.items()) {
+            if (!isOneOf(key, actions)) continue;
+            if (!step.kind.empty()) throw JsonError(JsonError::member(path, key), "a step has one action, this one also has " + step.kind);
+            step.kind = key;
+        }
+        if (step.kind.empty()) {
+            for (const auto& [key, value] : j.items()) {
+                if (key != "note") throw JsonError(JsonError::member(path, key), "unknown step");
+            }
+            throw JsonError(path, "a step needs one of call, host, tap, touch, swipe, advance, screenshot, dump, expect");
+        }
+        if (j.contains("note")) step.note = readString(j["note"], JsonError::member(path, "note"));
+        const std::string ap = JsonError::member(path, step.kind);
+        const Json& a = j[step.kind];
+        if (step.kind == "call") {
+            requireKeys(j, path, {"call", "args", "context", "resourceDir", "note"});
+            step.action = readCall(j, path);
+        } else if (step.kind == "screenshot") {
+            requireKeys(j, path, {"screenshot", "overlay", "note"});
+            ScreenshotStep s;
+            s.name = readFileName(a, ap);
+            if (j.contains("overlay")) s.overlay = readBool(j["overlay"], JsonError::member(path, "overlay"));
+            step.action = s;
+        } else {
+            requireKeys(j, path, {step.kind.c_str(), "note"});
+            if (step.kind == "host") {
+                try {
+                    step.action = HostStep{parseFixture(a, fileName, ap)};
+                } catch (const FixtureError& e) {
+                    throw ScenarioError(e.what());
+                }
+            } else if (step.kind == "tap") {
+                step.action = TapStep{parseTarget(a, ap)};
+            } else if (step.kind == "touch") {
+                requireKeys(a, ap, {"target", "action"});
+                TouchStep t;
+                t.target = parseTarget(required(a, ap, "target"), JsonError::member(ap, "target"));
+                t.action = readChoice<TouchAction>(required(a, ap, "action"), JsonError::member(ap, "action"),
+                    {{"down", TouchAction::Down}, {"move", TouchAction::Move}, {"up", TouchAction::Up},
+                        {"cancel", TouchAction::Cancel}});
+                step.action = t;
+            } else if (step.kind == "swipe") {
+                requireKeys(a, ap, {"target", "direction"});
+                SwipeStep s;
+                s.target = parseTarget(required(a, ap, "target"), JsonError::member(ap, "target"));
+                s.direction = readChoice<SwipeDirection>(required(a, ap, "direction"),
+                    JsonError::member(ap, "direction"),
+                    {{"left", SwipeDirection::Left}, {"right", SwipeDirection::Right}, {"up", SwipeDirection::Up},
+                        {"down", SwipeDirection::Down}});
+                step.action = s;
+            } else if (step.kind == "advance") {
+                step.action = AdvanceStep{readWhole(a, ap, 0)};
+            } else if (step.kind == "dump") {
+                step.action = DumpStep{readFileName(a, ap)};
+            } else {
+                step.action = readExpect(a, ap);
+            }
+        }
+        return step;
+    } catch (const JsonError& e) {
+        throw ScenarioError(fileName + ": " + e.what());
+    }
+}
+
+Scenario parseScenario(const Json& j, const std::string& fileName, const std::filesystem::path& baseDir) {
+    Scenario s;
+    s.fileName = fileName;
+    try {
+        requireKeys(j, "", {"name", "fixture", "steps", "note"});
+        if (j.contains("name")) {
+            s.name = readFileName(j["name"], "name");
+        }
+        if (j.contains("note")) readString(j["note"], "note");
+        const Json& steps = required(j, "", "steps");
+        if (!steps.is_array()) throw JsonError("steps", "expected a list");
+        if (j.contains("fixture")) {
+            const Json& f = j["fixture"];
+            if (f.is_string()) {
+                std::filesystem::path p = f.get<std::string>();
+                if (p.is_relative()) p = baseDir / p;
+                try {
+                    s.fixture = loadFixtureFile(p);
+                } catch (const FixtureError& e) {
+                    throw ScenarioError(fileName + ": fixture: " + e.what());
+                }
+            } else if (f.is_object()) {
+                try {
+                    s.fixture = parseFixture(f, fileName, "fixture");
+                } catch (const FixtureError& e) {
+                    throw ScenarioError(e.what());
+                }
+            } else {
+                throw JsonError("fixture", "expected a file path or a fixture object");
+            }
+        }
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            s.steps.push_back(parseStep(steps[i], JsonError::element("steps", i), fileName));
+        }
+    } catch (const JsonError& e) {
+        throw ScenarioError(fileName + ": " + e.what());
+    }
+    return s;
+}
+
+Scenario loadScenarioFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScenarioError(path.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    Json json;
+    try {
+        json = Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        throw ScenarioError(path.string() + ": not valid JSON: " + e.what());
+    }
+    Scenario s = parseScenario(json, path.string(), path.parent_path());
+    if (s.name.empty()) s.name = path.stem().string();
+    return s;
+}
+
+}  // namespace sim

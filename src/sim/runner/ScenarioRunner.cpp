@@ -1,0 +1,423 @@
+#include "sim/runner/ScenarioRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include "render/Renderer.h"
+#include "sim/runner/ModuleCallArgs.h"
+#include "sim/runner/TouchDriver.h"
+#include "sim/runner/ViewFinder.h"
+#include "sim/runner/ViewTreeDump.h"
+#include "toolkit/TextView.h"
+
+namespace sim {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A step that cannot run: `key` is the step's key path below "steps[i]" ("tap", "touch.target").
+class StepError : public std::runtime_error {
+public:
+    StepError(std::string key, const std::string& what) : std::runtime_error(what), key_(std::move(key)) {}
+    const std::string& key() const { return key_; }
+
+private:
+    std::string key_;
+};
+
+// A program failure (an output that cannot be written): exit status 3, not the scenario's fault.
+class OutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string format(const Json& j) { return Transcript::format(j); }
+
+// Swipes are a finger's drag of TOUCH_STEPS moves, one frame apart, across 80 % of the target.
+constexpr int SWIPE_MOVES = 10;
+constexpr std::int64_t SWIPE_MOVE_MS = 16;
+constexpr float SWIPE_SPAN = 0.4f;
+
+const char* touchName(TouchAction a) {
+    switch (a) {
+        case TouchAction::Down:
+            return "down";
+        case TouchAction::Move:
+            return "move";
+        case TouchAction::Up:
+            return "up";
+        case TouchAction::Cancel:
+            return "cancel";
+    }
+    return "down";
+}
+
+const char* directionName(SwipeDirection d) {
+    switch (d) {
+        case SwipeDirection::Left:
+            return "left";
+        case SwipeDirection::Right:
+            return "right";
+        case SwipeDirection::Up:
+            return "up";
+        case SwipeDirection::Down:
+            return "down";
+    }
+    return "left";
+}
+
+bool lineHas(const Json& line, const Json& entry) {
+    for (const auto& [key, value] : entry.items()) {
+        auto it = line.find(key);
+        if (it == line.end() || *it != value) return false;
+    }
+    return true;
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) throw OutputError("cannot write " + path.string());
+}
+
+}  // namespace
+
+struct ScenarioRunner::Impl {
+    const Scenario& scenario;
+    RunOptions options;
+    std::unique_ptr<SimHost> host;
+    std::unique_ptr<opsui::host::NamedFunctions> module;
+    std::unique_ptr<TouchDriver> touch;
+    std::unique_ptr<render::Renderer> renderer;
+    RunResult result;
+    std::size_t expectFrom = 0;  // the first transcript line a calls expectation looks at
+    std::string currentKind;
+
+    Impl(const Scenario& s, RunOptions o) : scenario(s), options(std::move(o)) {}
+
+    SimEnvironment& env() { return host->environment(); }
+    tk::WindowManager& windows() { return env().windowManager(); }
+
+    // An error escaping the module's code outside an entry call (a click, a posted task) is
+    // the host's to log; the scenario goes on as the game would.
+    template <class F>
+    bool guarded(F&& f) {
+        try {
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            host->transcript().error(e.what(), currentKind);
+        } catch (...) {
+            host->transcript().error("unknown error", currentKind);
+        }
+        return false;
+    }
+
+    // Everything due now, then layout, until nothing more falls due at this time.
+    void settle() {
+        tk::Looper& looper = env().looper();
+        for (int round = 0; round < 100; ++round) {
+            guarded([&] { looper.runDue(); });
+            guarded([&] { windows().runFrame(); });
+            if (looper.nextTaskTime() != looper.now()) return;
+        }
+    }
+
+    void advance(std::int64_t ms) {
+        tk::Looper& looper = env().looper();
+        const std::int64_t target = looper.now() + ms;
+        // A failing task leaves the clock at its own time; the rest of the way still runs.
+        while (!guarded([&] { looper.advance(target - looper.now()); })) {
+        }
+    }
+
+    ViewMatch resolve(const TargetSpec& target, const std::string& key) {
+        ViewFinder finder(windows());
+        auto match = finder.select(target);
+        if (!match) throw StepError(key, "no view matches " + format(target.source));
+        if (!match->shown) throw StepError(key, format(target.source) + " is not shown");
+        return *match;
+    }
+
+    static tk::PointF pointOf(const TargetSpec& target, const ViewMatch& m) {
+        if (target.kind == TargetSpec::Kind::Point) return {target.x, target.y};
+        const tk::RectF& b = m.visibleBounds;
+        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    }
+
+    std::string runCall(const CallStep& c) {
+        std::vector<opsui::host::Value> args;
+        try {
+            args = ModuleCallArgs::build(c, &env().context(), env().resourceDir().string());
+        } catch (const JsonError& e) {
+            throw StepError(e.path(), e.message());
+        }
+        host->callModule(c.name, std::move(args));
+        settle();
+        return "call " + c.name;
+    }
+
+    std::string runTap(const TapStep& t) {
+        ViewMatch m = resolve(t.target, "tap");
+        tk::PointF p = pointOf(t.target, m);
+        TouchDriver::Delivery down;
+        guarded([&] { down = touch->send(TouchAction::Down, p.x, p.y); });
+        guarded([&] { touch->send(TouchAction::Up, p.x, p.y); });
+        settle();
+        return "tap " + format(t.target.source) + " -> " + TouchDriver::describe(down);
+    }
+
+    std::string runTouch(const TouchStep& t) {
+        ViewMatch m = resolve(t.target, "touch.target");
+        tk::PointF p = pointOf(t.target, m);
+        TouchDriver::Delivery d;
+        guarded([&] { d = touch->send(t.action, p.x, p.y); });
+        settle();
+        return std::string("touch ") + touchName(t.action) + " " + format(t.target.source) + " -> " +
+               TouchDriver::describe(d);
+    }
+
+    std::string runSwipe(const SwipeStep& s) {
+        ViewMatch m = resolve(s.target, "swipe.target");
+        const tk::PointF c = pointOf(s.target, m);
+        const tk::RectF& b = m.visibleBounds;
+        float dx = 0;
+        float dy = 0;
+        switch (s.direction) {
+            case SwipeDirection::Left:
+                dx = -b.width() * SWIPE_SPAN;
+                break;
+            case SwipeDirection::Right:
+                dx = b.width() * SWIPE_SPAN;
+                break;
+            case SwipeDirection::Up:
+                dy = -b.height() * SWIPE_SPAN;
+                break;
+            case SwipeDirection::Down:
+                dy = b.height() * SWIPE_SPAN;
+                break;
+        }
+        const tk::PointF from{c.x - dx, c.y - dy};
+        TouchDriver::Delivery last;
+        guarded([&] { last = touch->send(TouchAction::Down, from.x, from.y); });
+        for (int i = 1; i <= SWIPE_MOVES; ++i) {
+            advance(SWIPE_MOVE_MS);
+            const float f = static_cast<float>(i) / SWIPE_MOVES;
+            guarded([&] { touch->send(TouchAction::Move, from.x + 2 * dx * f, from.y + 2 * dy * f); });
+        }
+        guarded([&] { last = touch->send(TouchAction::Up, from.x + 2 * dx, from.y + 2 * dy); });
+        settle();
+        return std::string("swipe ") + directionName(s.direction) + " " + format(s.target.source) + " -> " +
+               TouchDriver::describe(last);
+    }
+
+    std::string runScreenshot(const ScreenshotStep& s) {
+        settle();
+        if (!renderer) renderer = std::make_unique<render::Renderer>();
+        render::RenderOptions ro = renderer->options();
+        ro.overlay = s.overlay;
+        renderer->setOptions(ro);
+        const fs::path path = options.outDir / (s.name + ".png");
+        const int w = static_cast<int>(std::lround(windows().screenWidth()));
+        const int h = static_cast<int>(std::lround(windows().screenHeight()));
+        if (!renderer->renderToPng(render::Renderer::layersOf(windows()), w, h, path)) {
+            throw OutputError("cannot write " + path.string());
+        }
+        result.screenshots.push_back(path);
+        return "screenshot " + path.string();
+    }
+
+    std::string runDump(const DumpStep& d) {
+        settle();
+        const fs::path path = options.outDir / (d.name + ".json");
+        writeFile(path, ViewTreeDump::windows(windows()).dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+        result.dumps.push_back(path);
+        return "dump " + path.string();
+    }
+
+    // The outcome of an expectation: empty when it held, else what was wrong.
+    std::string check(const ExpectStep& e) {
+        ViewFinder finder(windows());
+        const auto& t = e.target;
+        switch (e.kind) {
+            case ExpectStep::Kind::Shown:
+            case ExpectStep::Kind::NotShown: {
+                bool shown = false;
+                if (t.index) {
+                    auto m = finder.select(t);
+                    shown = m && m->shown;
+                } else {
+                    for (const auto& m : finder.findAll(t)) shown = shown || m.shown;
+                }
+                if (e.kind == ExpectStep::Kind::Shown) {
+                    if (shown) return {};
+                    return finder.findAll(t).empty() ? "no view matches" : "not shown";
+                }
+                return shown ? "shown" : "";
+            }
+            case ExpectStep::Kind::Text: {
+                auto m = finder.select(t);
+                if (!m) return "no view matches";
+                auto* text = dynamic_cast<tk::TextView*>(m->view);
+                if (!text) return "a " + m->view->typeName() + " has no text";
+                if (text->text() == e.equals) return {};
+                return "the text is " + format(Json(text->text()));
+            }
+            case ExpectStep::Kind::Calls: {
+                const auto& lines = host->transcript().lines();
+                std::size_t at = expectFrom;
+                for (const auto& entry : e.calls) {
+                    while (at < lines.size() && !lineHas(lines[at], entry)) ++at;
+                    if (at == lines.size()) return "no line " + format(entry) + " in order since the last expect";
+                    ++at;
+                }
+                return {};
+            }
+        }
+        return {};
+    }
+
+    std::string runExpect(const ExpectStep& e, const Json& source) {
+        const std::string problem = check(e);
+        expectFrom = host->transcript().lines().size();
+        std::string line = "expect " + format(source);
+        if (problem.empty()) return line + ": ok";
+        ++result.expectationsFailed;
+        return line + ": FAILED, " + problem;
+    }
+
+    std::string runStep(const ScenarioStep& step) {
+        const StepAction& a = step.action;
+        if (auto* c = std::get_if<CallStep>(&a)) return runCall(*c);
+        if (auto* h = std::get_if<HostStep>(&a)) {
+            host->applyFixture(h->change);
+            settle();
+            return "host";
+        }
+        if (auto* t = std::get_if<TapStep>(&a)) return runTap(*t);
+        if (auto* t = std::get_if<TouchStep>(&a)) return runTouch(*t);
+        if (auto* s = std::get_if<SwipeStep>(&a)) return runSwipe(*s);
+        if (auto* v = std::get_if<AdvanceStep>(&a)) {
+            advance(v->ms);
+            settle();
+            return "advance " + std::to_string(v->ms) + " ms";
+        }
+        if (auto* s = std::get_if<ScreenshotStep>(&a)) return runScreenshot(*s);
+        if (auto* d = std::get_if<DumpStep>(&a)) return runDump(*d);
+        return runExpect(std::get<ExpectStep>(a), step.source.at("expect"));
+    }
+
+    void playSteps(std::ostream& out) {
+        for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+            const ScenarioStep& step = scenario.steps[i];
+            const int index = static_cast<int>(i);
+            currentKind = step.kind;
+            host->beginStep(index, step.kind);
+            const std::size_t firstLine = host->transcript().lines().size();
+            std::string line;
+            try {
+                line = runStep(step);
+            } catch (const StepError& e) {
+                const std::string key = JsonError::member(JsonError::element("steps", i), e.key());
+                result.status = RunStatus::ScenarioInvalid;
+                result.error = scenario.fileName + ": " + key + ": " + e.what();
+                out << "[" << i << "] " << step.kind << ": " << e.what() << "\n";
+                return;
+            }
+            ++result.stepsRun;
+            // What escaped the module during the step is on the same line, so nothing goes unseen.
+            const auto& lines = host->transcript().lines();
+            for (std::size_t l = firstLine; l < lines.size(); ++l) {
+                auto err = lines[l].find("error");
+                if (err == lines[l].end()) continue;
+                line += "; error in " + lines[l].value("call", std::string()) + ": " + err->get<std::string>();
+            }
+            if (step.note) line += "  # " + *step.note;
+            out << "[" << i << "] " << line << "\n";
+        }
+    }
+
+    RunResult run(std::ostream& out) {
+        try {
+            std::error_code ec;
+            fs::create_directories(options.outDir, ec);
+            if (ec) throw OutputError("cannot make " + options.outDir.string() + ": " + ec.message());
+            Fixture fixture = scenario.fixture;
+            if (options.device) fixture.device = options.device;
+            host = std::make_unique<SimHost>(fixture, options.sim);
+            const ModuleLoader& load = options.loadModule ? options.loadModule : defaultModuleLoader();
+            module = load(*host);
+            host->setModule(module.get());
+            touch = std::make_unique<TouchDriver>(windows());
+            try {
+                playSteps(out);
+            } catch (const OutputError&) {
+                throw;
+            } catch (const std::exception& e) {
+                result.status = RunStatus::ProgramFailed;
+                result.error = scenario.fileName + ": step " + std::to_string(result.stepsRun) + ": " + e.what();
+            }
+            result.transcript = host->transcriptText();
+            writeFile(options.outDir / "transcript.jsonl", result.transcript);
+        } catch (const std::exception& e) {
+            result.status = RunStatus::ProgramFailed;
+            result.error = e.what();
+        }
+        if (result.status == RunStatus::Ok && result.expectationsFailed > 0) result.status = RunStatus::ExpectationFailed;
+        out << result.stepsRun << " steps, " << result.expectationsFailed << " expectations failed\n";
+        // The module's views hold the host's context: the module goes first.
+        if (host) host->setModule(nullptr);
+        module.reset();
+        touch.reset();
+        return result;
+    }
+};
+
+ScenarioRunner::ScenarioRunner(const Scenario& scenario, RunOptions options)
+    : impl_(std::make_unique<Impl>(scenario, std::move(options))) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+RunResult ScenarioRunner::run(std::ostream& out) { return impl_->run(out); }
+
+RunResult ScenarioRunner::runFile(const fs::path& scenarioFile, RunOptions options, std::ostream& out, std::ostream& err) {
+    RunResult result;
+    Scenario scenario;
+    try {
+        scenario = loadScenarioFile(scenarioFile);
+    } catch (const ScenarioError& e) {
+        result.status = RunStatus::ScenarioInvalid;
+        result.error = e.what();
+        err << e.what() << "\n";
+        return result;
+    }
+    if (options.outDir.empty()) options.outDir = fs::path("out") / scenario.name;
+    ScenarioRunner runner(scenario, std::move(options));
+    result = runner.run(out);
+    if (!result.error.empty()) err << result.error << "\n";
+    return result;
+}
+
+DeviceSpec parseDeviceArg(const std::string& text) {
+    static const std::regex form(R"(^\s*([0-9]+(?:\.[0-9]+)?)\s*[xX]\s*([0-9]+(?:\.[0-9]+)?)\s*@\s*([0-9]+(?:\.[0-9]+)?)\s*$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) {
+        throw std::invalid_argument("expected WIDTHxHEIGHT@DENSITY, such as 1920x1080@3.0, not \"" + text + "\"");
+    }
+    DeviceSpec d;
+    d.width = std::stod(m[1]);
+    d.height = std::stod(m[2]);
+    d.scaledDensity = std::stod(m[3]);
+    if (!(d.width > 0 && d.height > 0 && d.scaledDensity > 0)) {
+        throw std::invalid_argument("width, height and density must be above 0 in \"" + text + "\"");
+    }
+    return d;
+}
+
+}  // namespace sim

@@ -1,0 +1,74 @@
+#pragma once
+// Plays a scenario against a module on the simulated host: one step after another, each run to
+// completion (its action, then everything due at the current virtual time, then layout), writing
+// the transcript, screenshots and dumps into the output folder and one line per step to `out`.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "module/host/NamedFunctions.h"
+#include "sim/SimHost.h"
+#include "sim/runner/Scenario.h"
+
+namespace sim {
+
+/// Makes the module the host calls by name, bound to `host` (console lines included); it is
+/// dropped before the host.
+using ModuleLoader = std::function<std::unique_ptr<opsui::host::NamedFunctions>(SimHost& host)>;
+
+/// The module of this project, its console writing into the host's transcript.
+ModuleLoader defaultModuleLoader();
+
+/// Exit statuses of a run, as the simulator's command line returns them.
+enum class RunStatus : int { Ok = 0, ExpectationFailed = 1, ScenarioInvalid = 2, ProgramFailed = 3 };
+
+struct RunOptions {
+    std::filesystem::path outDir;
+    /// Replaces the fixture's device.
+    std::optional<DeviceSpec> device;
+    /// Null: the project's module.
+    ModuleLoader loadModule;
+    SimOptions sim;
+};
+
+struct RunResult {
+    RunStatus status = RunStatus::Ok;
+    int stepsRun = 0;
+    int expectationsFailed = 0;
+    /// Why the run stopped early (status 2 or 3); empty otherwise.
+    std::string error;
+    std::vector<std::filesystem::path> screenshots;
+    std::vector<std::filesystem::path> dumps;
+    /// transcript.jsonl as written.
+    std::string transcript;
+};
+
+class ScenarioRunner {
+public:
+    ScenarioRunner(const Scenario& scenario, RunOptions options);
+    ~ScenarioRunner();
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+    /// Plays every step; step lines go to `out`. Never throws: failures are in the result.
+    RunResult run(std::ostream& out);
+
+    /// Reads and plays one scenario file, as `opsui-sim run` does: step lines and the summary
+    /// line to `out`, a stopping error to `err`. An empty outDir means out/<scenario name>.
+    static RunResult runFile(const std::filesystem::path& scenarioFile, RunOptions options, std::ostream& out,
+        std::ostream& err);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+/// "1920x1080@3.0" as a device; throws std::invalid_argument naming what is wrong.
+DeviceSpec parseDeviceArg(const std::string& text);
+
+}  // namespace sim

@@ -1,0 +1,83 @@
+#pragma once
+// One step of a scenario as read from its file, and the TARGET that names a view on the screen.
+// Points are device pixels of the screen; times are virtual milliseconds.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "sim/Fixture.h"
+#include "sim/RecordJson.h"
+
+namespace sim {
+
+/// A view named by id, by its whole text, or by a point on the screen; `index` picks the K-th
+/// match in drawing order from the topmost window down.
+struct TargetSpec {
+    enum class Kind { Id, Text, Point };
+    Kind kind = Kind::Id;
+    int id = -1;
+    std::string text;
+    float x = 0;
+    float y = 0;
+    std::optional<int> index;
+    /// The target as the scenario wrote it, for messages: {"id": 14}.
+    Json source;
+};
+
+enum class TouchAction { Down, Move, Up, Cancel };
+enum class SwipeDirection { Left, Right, Up, Down };
+
+struct CallStep {
+    std::string name;
+    Json args = Json::array();
+    bool contextAbsent = false;
+    bool resourceDirAbsent = false;
+};
+struct HostStep {
+    Fixture change;
+};
+struct TapStep {
+    TargetSpec target;
+};
+struct TouchStep {
+    TargetSpec target;
+    TouchAction action = TouchAction::Down;
+};
+struct SwipeStep {
+    TargetSpec target;
+    SwipeDirection direction = SwipeDirection::Left;
+};
+struct AdvanceStep {
+    std::int64_t ms = 0;
+};
+struct ScreenshotStep {
+    std::string name;
+    bool overlay = false;
+};
+struct DumpStep {
+    std::string name;
+};
+struct ExpectStep {
+    enum class Kind { Shown, NotShown, Text, Calls };
+    Kind kind = Kind::Shown;
+    TargetSpec target;
+    std::string equals;
+    std::vector<Json> calls;
+};
+
+using StepAction = std::variant<CallStep, HostStep, TapStep, TouchStep, SwipeStep, AdvanceStep, ScreenshotStep,
+    DumpStep, ExpectStep>;
+
+struct ScenarioStep {
+    /// The step's key: "call", "host", "tap", ... as written in the transcript's step marker.
+    std::string kind;
+    std::optional<std::string> note;
+    StepAction action;
+    /// The step as written, for messages.
+    Json source;
+};
+
+}  // namespace sim

@@ -1,0 +1,98 @@
+#include "sim/runner/ViewTreeDump.h"
+
+#include <cmath>
+
+#include "sim/runner/ViewFinder.h"
+#include "toolkit/Color.h"
+#include "toolkit/ImageView.h"
+#include "toolkit/TextView.h"
+#include "toolkit/ViewGroup.h"
+
+namespace sim {
+
+namespace {
+
+const char* visibilityName(tk::Visibility v) {
+    switch (v) {
+        case tk::Visibility::Visible:
+            return "visible";
+        case tk::Visibility::Invisible:
+            return "invisible";
+        case tk::Visibility::Gone:
+            return "gone";
+    }
+    return "visible";
+}
+
+const char* windowKindName(tk::WindowManager::Window::Kind kind) {
+    switch (kind) {
+        case tk::WindowManager::Window::Kind::Content:
+            return "content";
+        case tk::WindowManager::Window::Kind::Dialog:
+            return "dialog";
+        case tk::WindowManager::Window::Kind::Toast:
+            return "toast";
+    }
+    return "content";
+}
+
+}  // namespace
+
+Json ViewTreeDump::rounded(float value) {
+    // Rounded in double so that 0.125f-style halves land the same way on every machine.
+    const double r = std::round(static_cast<double>(value) * 100.0) / 100.0;
+    return numberToJson(r == 0 ? 0.0 : r);
+}
+
+Json ViewTreeDump::drawable(const tk::Drawable& d) {
+    const char* kind = "bitmap";
+    if (d.kind() == tk::DrawableKind::NinePatch) kind = "ninepatch";
+    if (d.kind() == tk::DrawableKind::Color) kind = "color";
+    Json out = Json::object();
+    out["kind"] = kind;
+    out["source"] = d.source();
+    return out;
+}
+
+Json ViewTreeDump::node(const tk::View& view, float screenWidth, float screenHeight) {
+    Json out = Json::object();
+    out["type"] = view.typeName();
+    if (view.id() != tk::NO_ID) out["id"] = view.id();
+    out["visibility"] = visibilityName(view.visibility());
+    out["shown"] = ViewFinder::isShown(view, screenWidth, screenHeight);
+    const tk::RectF b = view.screenBounds();
+    out["bounds"] = Json::array({rounded(b.left), rounded(b.top), rounded(b.width()), rounded(b.height())});
+    if (auto* text = dynamic_cast<const tk::TextView*>(&view)) {
+        out["text"] = text->text();
+        out["textColor"] = tk::Color::toHex(text->currentTextColor());
+        out["textSize"] = rounded(text->textSizePx());
+    }
+    if (view.background()) out["background"] = drawable(*view.background());
+    if (auto* image = dynamic_cast<const tk::ImageView*>(&view); image && image->drawable()) {
+        out["image"] = drawable(*image->drawable());
+    }
+    if (view.isClickable()) out["clickable"] = true;
+    if (auto* group = dynamic_cast<const tk::ViewGroup*>(&view)) {
+        Json children = Json::array();
+        for (const auto& child : group->children()) children.push_back(node(*child, screenWidth, screenHeight));
+        out["children"] = std::move(children);
+    }
+    return out;
+}
+
+Json ViewTreeDump::windows(const tk::WindowManager& wm) {
+    Json out = Json::object();
+    out["t"] = wm.looper().now();
+    out["screen"] = Json{{"width", rounded(wm.screenWidth())}, {"height", rounded(wm.screenHeight())}};
+    Json list = Json::array();
+    for (const auto* window : wm.windows()) {
+        Json w = Json::object();
+        w["kind"] = windowKindName(window->kind);
+        w["root"] = window->root ? node(*window->root, wm.screenWidth(), wm.screenHeight()) : Json(nullptr);
+        list.push_back(std::move(w));
+    }
+    out["windows"] = std::move(list);
+    return out;
+}
+
+}  // namespace sim
