@@ -1,7 +1,7 @@
 #include "toolkit/Toast.h"
 
 #include "toolkit/Context.h"
-#include "toolkit/ToastBubble.h"
+#include "toolkit/TextView.h"
 #include "toolkit/ToolkitError.h"
 
 namespace tk {
@@ -16,8 +16,15 @@ Toast::Toast(Context& context) : context_(&context) {
 
 std::shared_ptr<Toast> Toast::makeText(Context& context, std::string text, int duration) {
     auto toast = std::make_shared<Toast>(context);
-    auto bubble = std::make_shared<ToastBubble>(context);
+    // The standard bubble: light text on a dark plate, wrapped to the text.
+    const auto& m = context.displayMetrics();
+    auto bubble = std::make_shared<TextView>(context);
     bubble->setText(text);
+    bubble->setTextSize(14);
+    bubble->setTextColor(0xFFFFFFFF);
+    bubble->setGravity(Gravity::CENTER);
+    bubble->setBackgroundColor(0xE6323232);
+    bubble->setPadding(m.dpToPx(16), m.dpToPx(12), m.dpToPx(16), m.dpToPx(12));
     toast->view_ = std::move(bubble);
     toast->text_ = std::move(text);
     toast->duration_ = duration;
@@ -31,7 +38,7 @@ void Toast::setView(ViewPtr view) {
 
 void Toast::setText(std::string text) {
     text_ = std::move(text);
-    if (auto* bubble = dynamic_cast<ToastBubble*>(view_.get()); bubble && !customView_) bubble->setText(text_);
+    if (auto* bubble = dynamic_cast<TextView*>(view_.get()); bubble && !customView_) bubble->setText(text_);
 }
 
 void Toast::setGravity(int gravity, float xOffset, float yOffset) {

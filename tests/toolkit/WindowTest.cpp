@@ -7,6 +7,7 @@
 
 #include "toolkit/Dialog.h"
 #include "toolkit/FrameLayout.h"
+#include "toolkit/TextView.h"
 #include "toolkit/Toast.h"
 #include "toolkit/View.h"
 #include "ToolkitHarness.h"
@@ -186,6 +187,9 @@ TEST_F(WindowTest, toasts_show_one_at_a_time_for_their_duration) {
         EXPECT_EQ(kinds().back(), Kind::Toast);
         EXPECT_EQ(h.windows.toastHistory().at(i).shownAtMs, t);
         EXPECT_EQ(h.windows.toastHistory().at(i).text, toasts[i]->text());
+        auto* bubble = dynamic_cast<tk::TextView*>(h.windows.windows().back()->root.get());
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->text(), toasts[i]->text());
         h.looper.advance(cases[i].ms - 1);
         EXPECT_EQ(h.windows.currentToast(), toasts[i].get());
         h.looper.advance(1);
