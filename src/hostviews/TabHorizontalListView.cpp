@@ -35,16 +35,17 @@ const std::shared_ptr<opsui::host::EdgeListener>& TabHorizontalListView::edgeLis
     return edge_;
 }
 
-void TabHorizontalListView::call(const std::string& name, std::vector<Value> args) {
+void TabHorizontalListView::requireModule(const std::string& name) const {
     if (functions_ == nullptr) {
         throw HostViewError("TabHorizontalListView: no module to call " + name + " through");
     }
-    functions_->callByName(name, std::move(args));
 }
 
 void TabHorizontalListView::scrollLeft() {
     if (userModule_) {
-        call(leftFunction_, {Value(scrollOffset()), Value::object(edgeListener()), Value(shared_from_this())});
+        requireModule(leftFunction_);
+        functions_->callByName(
+            leftFunction_, {Value(scrollOffset()), Value::object(edgeListener()), Value(shared_from_this())});
         return;
     }
     const float target = std::max(0.0f, scrollOffset() - width());
@@ -55,7 +56,8 @@ void TabHorizontalListView::scrollLeft() {
 void TabHorizontalListView::scrollRight() {
     const int items = adapter() ? adapter()->count() : 0;
     if (userModule_) {
-        call(rightFunction_,
+        requireModule(rightFunction_);
+        functions_->callByName(rightFunction_,
             {Value(items), Value(scrollOffset()), Value::object(edgeListener()), Value(shared_from_this())});
         return;
     }

@@ -55,7 +55,7 @@ public:
 
 private:
     class Edge;
-    void call(const std::string& name, std::vector<opsui::host::Value> args);
+    void requireModule(const std::string& name) const;
 
     opsui::host::NamedFunctions* functions_;
     bool userModule_ = false;
