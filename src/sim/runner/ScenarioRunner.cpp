@@ -236,7 +236,7 @@ struct ScenarioRunner::Impl {
     std::string runDump(const DumpStep& d) {
         settle();
         const fs::path path = options.outDir / (d.name + ".json");
-        writeFile(path, ViewTreeDump::windows(windows()).dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+        writeFile(path, ViewTreeDump::text(ViewTreeDump::windows(windows())));
         result.dumps.push_back(path);
         return "dump " + path.string();
     }

@@ -36,7 +36,63 @@ const char* windowKindName(tk::WindowManager::Window::Kind kind) {
     return "content";
 }
 
+bool isPlain(const Json& j) { return !j.is_object() && !j.is_array(); }
+
+bool allPlain(const Json& j) {
+    for (const auto& item : j) {
+        if (!isPlain(item)) return false;
+    }
+    return true;
+}
+
+std::string scalar(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+void writeTo(const Json& j, int depth, std::string& out) {
+    const std::string inner(static_cast<std::size_t>(depth + 1) * 2, ' ');
+    const std::string outer(static_cast<std::size_t>(depth) * 2, ' ');
+    if (j.is_object()) {
+        if (j.empty()) {
+            out += "{}";
+            return;
+        }
+        out += "{\n";
+        bool first = true;
+        for (const auto& [key, value] : j.items()) {
+            if (!first) out += ",\n";
+            first = false;
+            out += inner + scalar(Json(key)) + ": ";
+            writeTo(value, depth + 1, out);
+        }
+        out += "\n" + outer + "}";
+    } else if (j.is_array()) {
+        if (j.empty()) {
+            out += "[]";
+        } else if (allPlain(j)) {
+            out += "[";
+            for (std::size_t i = 0; i < j.size(); ++i) out += (i ? ", " : "") + scalar(j[i]);
+            out += "]";
+        } else {
+            out += "[\n";
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                if (i) out += ",\n";
+                out += inner;
+                writeTo(j[i], depth + 1, out);
+            }
+            out += "\n" + outer + "]";
+        }
+    } else {
+        out += scalar(j);
+    }
+}
+
 }  // namespace
+
+std::string ViewTreeDump::text(const Json& dump) {
+    std::string out;
+    writeTo(dump, 0, out);
+    out += "\n";
+    return out;
+}
 
 Json ViewTreeDump::rounded(float value) {
     // Rounded in double so that 0.125f-style halves land the same way on every machine.

@@ -17,6 +17,9 @@ public:
     static Json node(const tk::View& view, float screenWidth, float screenHeight);
     /// A drawable as {"kind": "bitmap" | "ninepatch" | "color", "source": ...}.
     static Json drawable(const tk::Drawable& drawable);
+    /// The dump as file text: one member per line, nested objects indented, lists of plain values
+    /// (bounds) on one line; ends with a line break.
+    static std::string text(const Json& dump);
     /// A number rounded to two decimals, whole numbers without a fraction.
     static Json rounded(float value);
 };
