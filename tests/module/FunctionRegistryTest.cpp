@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "module/Module.h"
+#include "module/ModuleError.h"
+#include "module/entry/FunctionRegistry.h"
+#include "module/FakeHost.h"
+
+namespace opsui {
+namespace {
+
+std::string errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const ModuleError& e) {
+        return e.what();
+    }
+    return "<no ModuleError>";
+}
+
+struct Echo {
+    std::vector<std::string> seen;
+    std::string join(host::Text a, int b, tk::Context* c) {
+        seen.push_back(a.value_or("<absent>") + "," + std::to_string(b) + "," + (c ? "context" : "no context"));
+        return seen.back();
+    }
+};
+
+TEST(FunctionRegistryTest, an_operation_is_reached_with_its_arguments_read_as_its_parameter_types) {
+    FunctionRegistry registry;
+    Echo echo;
+    registry.add("join", echo, &Echo::join, {"a", "b", "c"});
+    EXPECT_EQ(registry.call("join", {"x", 3}), host::Value("x,3,no context"));
+    EXPECT_EQ(registry.call("join", {host::Value(), 0, host::Value()}), host::Value("<absent>,0,no context"));
+    EXPECT_EQ(registry.parameters("join"), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(FunctionRegistryTest, wrong_calls_are_module_errors_naming_the_operation_and_argument) {
+    FunctionRegistry registry;
+    Echo echo;
+    registry.add("join", echo, &Echo::join, {"a", "b", "c"});
+    struct Case {
+        const char* name;
+        std::string operation;
+        host::ValueList args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown name", "nope", {}, "no module function is named \"nope\""},
+        {"number for a text", "join", {4, 1}, "join: argument 1 (a) must be a text or absent, got number 4"},
+        {"text for a number", "join", {"x", "1"}, "join: argument 2 (b) must be a whole number, got text \"1\""},
+        {"fraction for a whole number", "join", {"x", 1.5}, "join: argument 2 (b) must be a whole number, got number 1.5"},
+        {"missing number", "join", {"x"}, "join: argument 2 (b) must be a whole number, got absent"},
+        {"text for a context", "join", {"x", 1, "ctx"}, "join: argument 3 (c) must be a context or absent, got text \"ctx\""},
+        {"too many", "join", {"x", 1, host::Value(), 5}, "join: takes at most 3 arguments, got 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf([&] { registry.call(c.operation, c.args); }), c.message);
+    }
+    EXPECT_TRUE(echo.seen.empty());
+}
+
+TEST(FunctionRegistryTest, the_module_answers_every_name_the_host_calls) {
+    test::FakeHost host;
+    Module module(host);
+    for (const char* name : {"switchModule", "saveSwitch", "showDialogByFlag", "dataBindToView",
+             "setAndshowGiftDetialDialog", "closeAllDialog", "onDestory", "netWorkBroadcastReceiverBack",
+             "loadScreenDpiAndResource", "initHomeItem", "vopelEachItem", "initBankCardTopItem", "bankCardItemUI",
+             "bankCardScrollLeft", "bankCardScrollRight", "reportBankCardTableShow", "noticeLogPort"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(module.registry().contains(name));
+    }
+    EXPECT_EQ(errorOf([&] { module.callByName("initHomeItem", {&host.context, 0, host::Value(), "not a record", 0}); }),
+        "initHomeItem: argument 4 (data) must be a host record or absent, got text \"not a record\"");
+    EXPECT_EQ(errorOf([&] {
+        module.callByName("vopelEachItem",
+            {&host.context, 0, host::Value(), host::Value::record(std::make_shared<host::FlowModel>()), 0});
+    }),
+        "vopelEachItem: argument 4 (data) must be another record class, got record FlowModel");
+}
+
+TEST(FunctionRegistryTest, an_unbuilt_screen_is_an_honest_no_op_that_says_so) {
+    test::FakeHost host;
+    Module module(host);
+    host.switches.main = "1";
+    host.switches.store = "1";
+    module.callByName("switchModule", {&host.context, "/res"});
+    EXPECT_EQ(module.callByName("initHomeItem", {&host.context, 0, host::Value(), host::Value(), -1}), host::Value());
+    module.callByName("bankCardScrollLeft", {"120", host::Value(), host::Value()});
+    module.callByName("noticeLogPort", {"https://x.test"});
+
+    std::vector<std::string> warnings;
+    for (const auto& line : host.log.lines) {
+        ASSERT_EQ(line.level, "warning");
+        warnings.push_back(line.text.substr(line.text.find("): ") + 3));
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "initMainLayout: the activities panel is not built yet; nothing done",
+                            "initBankCardView: the wealth-card store is not built yet; nothing done",
+                            "initHomeItem: the activities list is not built yet; nothing done",
+                            "bankCardScrollLeft: the wealth-card store is not built yet; nothing done",
+                            "noticeLogPort: the notice page is not built yet; nothing done",
+                        }));
+}
+
+}  // namespace
+}  // namespace opsui
