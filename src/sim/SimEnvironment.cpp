@@ -54,7 +54,8 @@ public:
     GeneratedImageSet& operator=(const GeneratedImageSet&) = delete;
 
     void copyTo(const std::filesystem::path& target) const {
-        std::filesystem::copy(dir_, target, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(dir_, target,
+            std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     }
 
     static const GeneratedImageSet& instance() {
