@@ -1,44 +1,56 @@
 #include "sim/SimViewFactory.h"
 
-#include <stdexcept>
+#include <cmath>
+
+#include "hostviews/CircularImageView.h"
+#include "hostviews/HomeAdapter.h"
+#include "hostviews/HorizontalListView.h"
+#include "hostviews/HorizontalProgressBar.h"
+#include "hostviews/HtmlTextView.h"
+#include "hostviews/TabHorizontalListView.h"
+#include "hostviews/TimerTextView.h"
+#include "hostviews/VTPageAdapter.h"
+#include "hostviews/ViewPagerTask.h"
+#include "hostviews/myTimerUpTimer.h"
+#include "sim/SimHost.h"
 
 namespace sim {
 
-namespace {
-
-[[noreturn]] void notBuilt(const char* what) {
-    throw std::logic_error(std::string("host view ") + what + " is not built yet");
+opsui::host::Value SimViewFactory::ModuleCalls::callByName(const std::string& name, std::vector<opsui::host::Value> args) {
+    auto result = host_->callModule(name, std::move(args));
+    return result ? *result : opsui::host::Value();
 }
 
-}  // namespace
-
-std::shared_ptr<hostviews::HomeAdapter> SimViewFactory::makeHomeAdapter(tk::Context*, const std::string&) {
-    notBuilt("HomeAdapter");
+std::shared_ptr<hostviews::HomeAdapter> SimViewFactory::makeHomeAdapter(tk::Context* context, const std::string& functionName) {
+    return std::make_shared<hostviews::HomeAdapter>(context, functionName, calls_);
 }
-std::shared_ptr<hostviews::HorizontalListView> SimViewFactory::makeHorizontalListView(tk::Context&) {
-    notBuilt("HorizontalListView");
+std::shared_ptr<hostviews::HorizontalListView> SimViewFactory::makeHorizontalListView(tk::Context& context) {
+    return std::make_shared<hostviews::HorizontalListView>(context);
 }
-std::shared_ptr<hostviews::TabHorizontalListView> SimViewFactory::makeTabHorizontalListView(tk::Context&) {
-    notBuilt("TabHorizontalListView");
+std::shared_ptr<hostviews::TabHorizontalListView> SimViewFactory::makeTabHorizontalListView(tk::Context& context) {
+    return std::make_shared<hostviews::TabHorizontalListView>(context, &calls_);
 }
-std::shared_ptr<hostviews::HtmlTextView> SimViewFactory::makeHtmlTextView(tk::Context&) { notBuilt("HtmlTextView"); }
-std::shared_ptr<hostviews::VTPageAdapter> SimViewFactory::makeVTPageAdapter(std::vector<tk::ViewPtr>) {
-    notBuilt("VTPageAdapter");
+std::shared_ptr<hostviews::HtmlTextView> SimViewFactory::makeHtmlTextView(tk::Context& context) {
+    return std::make_shared<hostviews::HtmlTextView>(context, &calls_);
 }
-std::shared_ptr<hostviews::ViewPagerTask> SimViewFactory::makeViewPagerTask(int, std::shared_ptr<tk::ViewPager>) {
-    notBuilt("ViewPagerTask");
+std::shared_ptr<hostviews::VTPageAdapter> SimViewFactory::makeVTPageAdapter(std::vector<tk::ViewPtr> views) {
+    return std::make_shared<hostviews::VTPageAdapter>(std::move(views));
 }
-std::shared_ptr<hostviews::myTimerUpTimer> SimViewFactory::makeMyTimerUpTimer(double, double) {
-    notBuilt("myTimerUpTimer");
+std::shared_ptr<hostviews::ViewPagerTask> SimViewFactory::makeViewPagerTask(int periodMillis, std::shared_ptr<tk::ViewPager> pager) {
+    return std::make_shared<hostviews::ViewPagerTask>(periodMillis, pager);
 }
-std::shared_ptr<hostviews::CircularImageView> SimViewFactory::makeCircularImageView(tk::Context&) {
-    notBuilt("CircularImageView");
+std::shared_ptr<hostviews::myTimerUpTimer> SimViewFactory::makeMyTimerUpTimer(double startMillis, double stepMillis) {
+    return std::make_shared<hostviews::myTimerUpTimer>(
+        std::llround(startMillis), std::llround(stepMillis), host_->environment().looper());
 }
-std::shared_ptr<hostviews::HorizontalProgressBar> SimViewFactory::makeHorizontalProgressBar(tk::Context&) {
-    notBuilt("HorizontalProgressBar");
+std::shared_ptr<hostviews::CircularImageView> SimViewFactory::makeCircularImageView(tk::Context& context) {
+    return std::make_shared<hostviews::CircularImageView>(context);
 }
-std::shared_ptr<hostviews::TimerTextView> SimViewFactory::makeTimerTextView(tk::Context&, const opsui::host::Value&) {
-    notBuilt("TimerTextView");
+std::shared_ptr<hostviews::HorizontalProgressBar> SimViewFactory::makeHorizontalProgressBar(tk::Context& context) {
+    return std::make_shared<hostviews::HorizontalProgressBar>(context);
+}
+std::shared_ptr<hostviews::TimerTextView> SimViewFactory::makeTimerTextView(tk::Context& context, const opsui::host::Value& attributes) {
+    return std::make_shared<hostviews::TimerTextView>(context, attributes);
 }
 
 }  // namespace sim

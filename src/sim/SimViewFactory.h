@@ -2,6 +2,7 @@
 // Makes the host's own views for the simulated host.
 
 #include "module/host/HostViewFactory.h"
+#include "module/host/NamedFunctions.h"
 
 namespace sim {
 
@@ -9,7 +10,7 @@ class SimHost;
 
 class SimViewFactory final : public opsui::host::HostViewFactory {
 public:
-    explicit SimViewFactory(SimHost& host) : host_(&host) {}
+    explicit SimViewFactory(SimHost& host) : host_(&host), calls_(host) {}
 
     std::shared_ptr<hostviews::HomeAdapter> makeHomeAdapter(tk::Context* context, const std::string& functionName) override;
     std::shared_ptr<hostviews::HorizontalListView> makeHorizontalListView(tk::Context& context) override;
@@ -23,7 +24,19 @@ public:
     std::shared_ptr<hostviews::TimerTextView> makeTimerTextView(tk::Context& context, const opsui::host::Value& attributes) override;
 
 private:
-    [[maybe_unused]] SimHost* host_;
+    /// What the host views call the module through: the host's recorded calls by name (an
+    /// error is recorded and gives absent).
+    class ModuleCalls final : public opsui::host::NamedFunctions {
+    public:
+        explicit ModuleCalls(SimHost& host) : host_(&host) {}
+        opsui::host::Value callByName(const std::string& name, std::vector<opsui::host::Value> args) override;
+
+    private:
+        SimHost* host_;
+    };
+
+    SimHost* host_;
+    ModuleCalls calls_;
 };
 
 }  // namespace sim
