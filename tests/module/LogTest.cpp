@@ -140,6 +140,7 @@ TEST_F(LogTest, a_try_that_fails_prints_the_report_and_swallows_the_error) {
 }
 
 // Kept out of line and out of tail position, so that the frame exists when the stack is read.
+const int printingFrameLine = __LINE__ + 1;
 [[gnu::noinline]] void printingFrame(const Log& log) {
     log.plPrintCallStack();
     asm volatile("" ::: "memory");
@@ -153,7 +154,7 @@ TEST_F(LogTest, the_call_stack_starts_at_the_caller_with_three_lines_a_frame) {
     EXPECT_EQ(lines[0].rfind("[ line : ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find("printingFrame"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(":: LogTest.cpp"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[1].rfind("[ linedefined : ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].rfind("[ linedefined : " + std::to_string(printingFrameLine), 0), 0u) << lines[1];
     EXPECT_EQ(lines[2].rfind("[ info.func: ", 0), 0u) << lines[2];
 }
 

@@ -1,7 +1,11 @@
 #include "module/ui/CallStack.h"
 
 #include <backward.hpp>
+#include <dwarf.h>
+#include <elfutils/libdwfl.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string_view>
 
 namespace opsui {
@@ -40,7 +44,66 @@ void unfold(const backward::ResolvedTrace& trace, std::vector<StackFrame>& out) 
     out.push_back({bareName(function), baseName(file), line, 0, address});
 }
 
+// The resolver gives no line where a function begins, so the process's debug information is
+// read once more for the declaration lines of the functions at an address, innermost first (the
+// same order in which unfold lists a machine frame's functions).
+class DeclarationLines {
+public:
+    DeclarationLines() : dwfl_(dwfl_begin(&callbacks_)) {
+        if (!dwfl_) return;
+        dwfl_report_begin(dwfl_);
+        if (dwfl_linux_proc_report(dwfl_, getpid()) != 0) {
+            dwfl_end(dwfl_);
+            dwfl_ = nullptr;
+            return;
+        }
+        dwfl_report_end(dwfl_, nullptr, nullptr);
+    }
+    ~DeclarationLines() {
+        if (dwfl_) dwfl_end(dwfl_);
+    }
+    DeclarationLines(const DeclarationLines&) = delete;
+    DeclarationLines& operator=(const DeclarationLines&) = delete;
+
+    std::vector<int> at(std::uintptr_t address) const {
+        std::vector<int> lines;
+        if (!dwfl_) return lines;
+        Dwfl_Module* module = dwfl_addrmodule(dwfl_, address);
+        Dwarf_Addr bias = 0;
+        Dwarf_Die* unit = module ? dwfl_module_addrdie(module, address, &bias) : nullptr;
+        if (!unit) return lines;
+        Dwarf_Die* scopes = nullptr;
+        const int count = dwarf_getscopes(unit, address - bias, &scopes);
+        for (int i = 0; i < count; ++i) {
+            const int tag = dwarf_tag(&scopes[i]);
+            if (tag != DW_TAG_subprogram && tag != DW_TAG_inlined_subroutine) continue;
+            int line = 0;
+            dwarf_decl_line(&scopes[i], &line);
+            lines.push_back(line);
+        }
+        std::free(scopes);
+        return lines;
+    }
+
+private:
+    static inline char* debuginfoPath_ = nullptr;
+    static inline Dwfl_Callbacks callbacks_ = {dwfl_linux_proc_find_elf, dwfl_standard_find_debuginfo, nullptr,
+        &debuginfoPath_};
+    Dwfl* dwfl_;
+};
+
 }  // namespace
+
+void CallStack::addLineDefined(std::vector<StackFrame>& frames) {
+    DeclarationLines declarations;
+    for (std::size_t i = 0; i < frames.size();) {
+        const std::uintptr_t address = frames[i].address;
+        const std::vector<int> lines = declarations.at(address);
+        for (std::size_t k = 0; i < frames.size() && frames[i].address == address; ++i, ++k) {
+            if (k < lines.size()) frames[i].lineDefined = lines[k];
+        }
+    }
+}
 
 std::vector<StackFrame> CallStack::capture(std::size_t maxFrames, const std::string& after) {
     backward::StackTrace stack;

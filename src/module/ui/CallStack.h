@@ -22,6 +22,8 @@ public:
     /// The frames of the caller of capture() and outwards, at most `maxFrames`; frames above the
     /// first one whose function is `after` are dropped when `after` is found on the stack.
     static std::vector<StackFrame> capture(std::size_t maxFrames, const std::string& after = {});
+    /// Fills in lineDefined of each frame from the debug information, where it has one.
+    static void addLineDefined(std::vector<StackFrame>& frames);
     /// A multi-line trace text: "stack traceback:" and one "\tFILE:LINE: in function NAME" per frame.
     static std::string traceback(const std::vector<StackFrame>& frames);
 };

@@ -113,7 +113,9 @@ void Log::plLogTest() const {
 void Log::plPrintCallStack() const {
     // C++ keeps no names or values of a frame's local variables at run time, so the frames are
     // printed without them; how a function was reached is not known either and prints empty.
-    for (const auto& frame : CallStack::capture(kMaxStackFrames, "plPrintCallStack")) {
+    std::vector<StackFrame> frames = CallStack::capture(kMaxStackFrames, "plPrintCallStack");
+    CallStack::addLineDefined(frames);
+    for (const auto& frame : frames) {
         console_->print(format("[ line : %-4d]  %-20s :: %s", frame.line, frame.function.c_str(), frame.file.c_str()));
         console_->print(format("[ linedefined : %-4d]  %-20s :: %s", frame.lineDefined, frame.function.c_str(), ""));
         console_->print(format("[ info.func: %-20s", format("function: 0x%zx", static_cast<std::size_t>(frame.address)).c_str()));
