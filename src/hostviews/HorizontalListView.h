@@ -17,6 +17,8 @@ public:
     /// moves, so `y` is ignored.
     void scrollTo(float x, float y) override;
     void scrollTo(float x) { scrollTo(x, 0); }
+    /// Moves the content on by `dx` px from where it is.
+    void scrollBy(float dx, float /*dy*/) { scrollListBy(dx); }
 };
 
 }  // namespace hostviews
