@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "module/ModuleError.h"
+#include "module/activities/ActivitiesPanel.h"
 #include "module/entry/UnbuiltScreens.h"
 #include "toolkit/Dialog.h"
 
@@ -37,9 +38,10 @@ Module::Module(host::Host& host)
       events_(host, panel_, store_),
       unbuilt_(std::make_shared<UnbuiltScreens>(log_)) {
     // Each screen's class replaces the stand-in on its line once it exists.
-    screens_.activitiesPanel = unbuilt_;
-    screens_.activitiesList = unbuilt_;
-    screens_.noticePage = unbuilt_;
+    auto activities = std::make_shared<ActivitiesPanel>(*this);
+    screens_.activitiesPanel = activities;
+    screens_.activitiesList = activities->rows();
+    screens_.noticePage = activities->notice();
     screens_.luckyBagItem = unbuilt_;
     screens_.giftDialog = unbuilt_;
     screens_.bankCard = unbuilt_;

@@ -82,12 +82,9 @@ TEST(FunctionRegistryTest, the_module_answers_every_name_the_host_calls) {
 TEST(FunctionRegistryTest, an_unbuilt_screen_is_an_honest_no_op_that_says_so) {
     test::FakeHost host;
     Module module(host);
-    host.switches.main = "1";
     host.switches.store = "1";
     module.callByName("switchModule", {&host.context, "/res"});
-    EXPECT_EQ(module.callByName("initHomeItem", {&host.context, 0, host::Value(), host::Value(), -1}), host::Value());
     module.callByName("bankCardScrollLeft", {"120", host::Value(), host::Value()});
-    module.callByName("noticeLogPort", {"https://x.test"});
 
     std::vector<std::string> warnings;
     for (const auto& line : host.log.lines) {
@@ -95,11 +92,8 @@ TEST(FunctionRegistryTest, an_unbuilt_screen_is_an_honest_no_op_that_says_so) {
         warnings.push_back(line.text.substr(line.text.find("): ") + 3));
     }
     EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "initMainLayout: the activities panel is not built yet; nothing done",
                             "initBankCardView: the wealth-card store is not built yet; nothing done",
-                            "initHomeItem: the activities list is not built yet; nothing done",
                             "bankCardScrollLeft: the wealth-card store is not built yet; nothing done",
-                            "noticeLogPort: the notice page is not built yet; nothing done",
                         }));
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// The rows of the activities list, asked for by the host's list adapter through `initHomeItem`:
+// a new row when the list has none to reuse, else the reused row filled again. Every element is
+// set on every fill, so a reused row shows nothing of its former activity. Keeps the record of
+// the rows it built, by position, for the panel's destroy. The Module must outlive it.
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "module/activities/PanelImages.h"
+#include "module/entry/ActivitiesListRoutes.h"
+#include "module/host/ResponseActInfoModel.h"
+#include "toolkit/View.h"
+
+namespace opsui {
+
+class Module;
+
+class ActivitiesList final : public ActivitiesListRoutes {
+public:
+    explicit ActivitiesList(Module& module);
+
+    /// Always gives a row: a fill that fails is logged at error level and the row returned as far
+    /// as it was filled. Building a new row needs a context (ModuleError without one).
+    tk::ViewPtr initHomeItem(tk::Context* context, int position, tk::ViewPtr convertView,
+        host::ResponseActInfoModelPtr data, int selectPosition) override;
+
+    /// Fills one row; throws ModuleError for an absent record or view.
+    void itemSetData(const tk::ViewPtr& title, const tk::ViewPtr& badge, const host::ResponseActInfoModelPtr& record,
+        int position, int selectPosition, const tk::ViewPtr& background, const tk::ViewPtr& icon,
+        const tk::ViewPtr& caption, const tk::ViewPtr& redPoint);
+
+    /// The rows built so far by the position they were built for; absent before the first.
+    const std::optional<std::map<int, tk::ViewPtr>>& recordedRows() const { return rows_; }
+    /// Releases the recorded rows' images and children, in order of position (no-op without).
+    void recycleRecordedRows();
+    /// Forgets the record; the next row built starts a new one.
+    void forgetRecordedRows() { rows_.reset(); }
+
+private:
+    tk::ViewPtr buildRow(tk::Context& context);
+    void fillRow(tk::View& row, const host::ResponseActInfoModelPtr& record, int position, int selectPosition);
+
+    Module* module_;
+    PanelImages images_;
+    std::optional<std::map<int, tk::ViewPtr>> rows_;
+};
+
+}  // namespace opsui

@@ -1,0 +1,229 @@
+#include "module/activities/AdvertCarousel.h"
+
+#include "hostviews/VTPageAdapter.h"
+#include "hostviews/ViewPagerTask.h"
+#include "module/Module.h"
+#include "module/activities/HostMade.h"
+#include "module/ModuleError.h"
+#include "module/ui/DesignSizes.h"
+#include "module/ui/ViewIds.h"
+#include "toolkit/Resources.h"
+
+namespace opsui {
+
+namespace {
+
+constexpr int PAGER_TOP = 10;
+constexpr int DOT_ROW_PULL_UP = -20;
+constexpr float DOT_MARGIN_RIGHT_PX = 5;
+constexpr float DOT_INSET_PX = 5;
+
+host::ResponseActInfoModelPtr advertAt(const AdvertList& list, std::size_t index) {
+    if (!list || index >= list->size()) return nullptr;
+    return (*list)[index];
+}
+
+}  // namespace
+
+AdvertCarousel::AdvertCarousel(Module& module) : module_(&module) {}
+
+AdvertCarousel::~AdvertCarousel() = default;
+
+tk::ViewPtr AdvertCarousel::positionInitUI(tk::Context* context, const host::Text& /*dir*/) {
+    const Log& log = module_->log();
+    log.plLogDebug("positionInitUI begin");
+    if (!context) throw ModuleError("positionInitUI: argument 1 (context) is absent");
+    context_ = context;
+    const ViewFactory& views = module_->views();
+    const Scaling& s = module_->scaling();
+
+    root_ = views.RelativeLayout(*context);
+    root_->setId(layoutPositionID);
+    root_->setLayoutParams(s.getRelaLayoutMatchParentParams());
+
+    pager_ = std::make_shared<tk::ViewPager>(*context);
+    pager_->setId(viewPageID);
+    tk::LayoutParams pagerParams = s.getRelaLayoutMatchParentParams();
+    pagerParams.margins.top = static_cast<float>(s.marginLeftTen(PAGER_TOP));
+    root_->addView(pager_, pagerParams);
+
+    dotRow_ = views.LinearLayout(*context);
+    dotRow_->setId(viewGroupID);
+    dotRow_->setOrientation(tk::LinearLayout::HORIZONTAL);
+    dotRow_->setGravity(tk::Gravity::CENTER_HORIZONTAL);
+    tk::LayoutParams rowParams = s.getRelaLayoutParams(MATCH_PARENT, WRAP_CONTENT);
+    rowParams.addRule(tk::RelativeRule::BELOW, viewPageID);
+    rowParams.margins.top = static_cast<float>(s.marginLeftTen(DOT_ROW_PULL_UP));
+    root_->addView(dotRow_, rowParams);
+
+    log.plLogDebug("positionInitUI layoutPosition = " + root_->describe());
+    log.plLogDebug("positionInitUI viewPage " + pager_->describe());
+    task_ = hostMade(module_->host().views().makeViewPagerTask(TURN_INTERVAL_MS, pager_), "ViewPagerTask");
+    log.plLogDebug("positionInitUI viewGroup " + dotRow_->describe());
+    return root_;
+}
+
+std::vector<tk::ViewPtr> AdvertCarousel::setPositionImgData(tk::Context* context, const AdvertList& list) {
+    const Log& log = module_->log();
+    log.plLogDebug("setPositionImgData begin");
+    if (!context) throw ModuleError("setPositionImgData: argument 1 (context) is absent");
+    std::vector<tk::ViewPtr> pages;
+    if (list) {
+        const ResourceIds& ids = module_->resourceIds();
+        const std::string fallback = ImageBinder::imageFile(module_->panel().dir.value_or(""), "tivoran_timelimit_icon");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            auto page = module_->views().ImageView(*context);
+            page->setOnClickListener([this, list, i](tk::View&) { pageTapped(list, i); });
+            const host::ResponseActInfoModelPtr& advert = (*list)[i];
+            if (!advert) throw ModuleError("setPositionImgData: advert " + std::to_string(i) + " is absent");
+            if (!host::isEmpty(advert->getPic_url())) {
+                log.plLogInfo("setPositionImgData pic_url is " + *advert->getPic_url());
+                module_->host().generalUtils().displayImage(advert->getPic_url(), page, fallback,
+                    ids.tivoran_timelimit_icon, "0");
+            }
+            page->setScaleType(tk::ScaleType::FitXY);
+            pages.push_back(std::move(page));
+        }
+    }
+    log.plLogDebug("setPositionImgData end");
+    return pages;
+}
+
+void AdvertCarousel::pageTapped(const AdvertList& list, std::size_t index) {
+    const Log& log = module_->log();
+    const host::ResponseActInfoModelPtr advert = advertAt(list, index);
+    if (advert && !host::isEmpty(advert->getJumpurl())) {
+        log.plLogInfo("setPositionImgData Jumpurl is " + *advert->getJumpurl());
+    }
+    if (module_->events().advertTapped(advert)) log.plLogDebug("setPositionImgData 广告活动类点击上报完成");
+}
+
+void AdvertCarousel::setPositionShowData(tk::Context* context, const AdvertList& list) {
+    const Log& log = module_->log();
+    log.plLogDebug("setPositionShowData begin");
+    if (!root_) throw ModuleError("setPositionShowData: the carousel is not built");
+    dotRow_->removeAllViews();
+    if (list && !list->empty()) {
+        dotRow_->setVisibility(list->size() == 1 ? tk::Visibility::Gone : tk::Visibility::Visible);
+        currentPosition_ = 0;
+        pager_->setCurrentItem(0, false);
+        std::vector<tk::ViewPtr> pages = setPositionImgData(context, list);
+        log.plLogDebug("setPositionShowData 创建原点view的集合");
+        if (!pages.empty()) {
+            log.plLogDebug("setPositionShowData 创建positionArrayView size is " + std::to_string(pages.size()));
+            dots_.clear();
+            dotCount_ = pages.size();
+            const ResourceIds& ids = module_->resourceIds();
+            for (std::size_t j = 0; j < pages.size(); ++j) {
+                auto dot = module_->views().ImageView(*context_);
+                dot->setPadding(DOT_INSET_PX, DOT_INSET_PX, DOT_INSET_PX, DOT_INSET_PX);
+                log.plLogDebug("setPositionShowData 创建原点并添加布局" + std::to_string(j));
+                const ResourceIds::Id& id = j == 0 ? ids.vtpage_dian1 : ids.vtpage_dian2;
+                dot->setBackground(id ? context_->resources().getDrawable(*id) : nullptr);
+                log.plLogDebug("setPositionShowData viewGroup addView");
+                tk::LayoutParams dotParams(tk::WRAP_CONTENT, tk::WRAP_CONTENT, tk::LayoutParams::Kind::Linear);
+                dotParams.margins.right = DOT_MARGIN_RIGHT_PX;
+                dotRow_->addView(dot, dotParams);
+                dots_.push_back(std::move(dot));
+            }
+        }
+        pager_->setAdapter(hostMade(module_->host().views().makeVTPageAdapter(std::move(pages)), "VTPageAdapter"));
+        log.plLogDebug("setPositionShowData 创建onPageChangeListenerProxy");
+        installPageChangeListener(list);
+    } else {
+        log.plLogDebug("setPositionShowData 没有获取到轮播广告的值");
+    }
+    task_->cancel();
+    task_->setMaxSize(static_cast<int>(dotCount_));
+    task_->start();
+    pager_->setOnTouchListener([this](tk::View&, const tk::MotionEvent& event) { return onTouch(event); });
+    log.plLogDebug("setPositionShowData end");
+}
+
+void AdvertCarousel::installPageChangeListener(const AdvertList& list) {
+    tk::ViewPager::OnPageChangeListener listener;
+    listener.onPageScrollStateChanged = [this, list](int state) {
+        if (state != tk::ViewPager::SCROLL_STATE_SETTLING) return;
+        // Only a page the player can see counts as shown; a turn behind the notice page does not.
+        if (!root_ || !root_->isShown() || !pager_->adapter() || pager_->adapter()->count() == 0) return;
+        const host::ResponseActInfoModelPtr advert = advertAt(list, static_cast<std::size_t>(pager_->currentItem()));
+        if (module_->events().advertShown(advert)) {
+            module_->log().plLogDebug("setPositionShowData 广告类活动_展示上报完成");
+        }
+    };
+    listener.onPageSelected = [this](int index) {
+        currentPosition_ = index;
+        markDot(index);
+    };
+    pager_->clearOnPageChangeListeners();
+    pager_->addOnPageChangeListener(std::move(listener));
+}
+
+void AdvertCarousel::markDot(int index) {
+    const ResourceIds& ids = module_->resourceIds();
+    for (std::size_t j = 0; j < dots_.size(); ++j) {
+        const ResourceIds::Id& id = static_cast<int>(j) == index ? ids.vtpage_dian1 : ids.vtpage_dian2;
+        dots_[j]->setBackground(id ? dots_[j]->context().resources().getDrawable(*id) : nullptr);
+    }
+}
+
+bool AdvertCarousel::onTouch(const tk::MotionEvent& event) {
+    module_->log().plLogDebug("setPositionShowData button_cb.onClick");
+    if (!task_) return false;
+    // The task reads "1" while it turns pages: a finger on the carousel holds it until released.
+    const bool running = task_->isCancel() == "1";
+    switch (event.action) {
+    case tk::MotionEvent::Action::Down:
+    case tk::MotionEvent::Action::Move:
+        if (running) task_->cancel();
+        break;
+    case tk::MotionEvent::Action::Up:
+        if (!running) task_->start();
+        break;
+    case tk::MotionEvent::Action::Cancel:
+        break;
+    }
+    return false;
+}
+
+void AdvertCarousel::setCurrentPosition() {
+    const Log& log = module_->log();
+    log.plLogDebug("setCurrentPosition begin");
+    if (pager_) {
+        currentPosition_ = 0;
+        pager_->setCurrentItem(0, false);
+    }
+    log.plLogDebug("setCurrentPosition end");
+}
+
+void AdvertCarousel::reportSingle(tk::Context* /*context*/, const AdvertList& list) {
+    // A lone page never settles, so its exposure is sent here instead.
+    if (!list || list->size() != 1) return;
+    module_->events().advertShown((*list)[0]);
+}
+
+void AdvertCarousel::destroyTivoranPosition() {
+    const Log& log = module_->log();
+    const ImageBinder& images = module_->images();
+    log.plLogDebug("destroyTivoranPosition start");
+    images.clearLayoutNinePatch(root_, hasChild);
+    root_.reset();
+    if (pager_) {
+        // The pages go with the adapter once the viewer lets go of it.
+        const tk::PagerAdapterPtr adapter = pager_->adapter();
+        pager_->clearOnPageChangeListeners();
+        pager_->setOnTouchListener(nullptr);
+    }
+    images.clearLayoutNinePatch(pager_, hasChild);
+    pager_.reset();
+    if (task_) task_->cancel();
+    task_.reset();
+    images.clearLayoutNinePatch(dotRow_, hasChild);
+    dotRow_.reset();
+    // The dots' count stays for the next show; the dot views themselves go with the carousel.
+    dots_.clear();
+    module_->host().generalUtils().clearMemoryCache();
+    log.plLogDebug("destroyTivoranPosition end");
+}
+
+}  // namespace opsui

@@ -1,0 +1,71 @@
+#pragma once
+// The advert carousel on the right of the activities panel: one full-page picture per advert,
+// turned by the host's page-turn task every 3000 ms and paused while a finger is on it, with a
+// row of indicator dots. Reports each page that settles while it is visible, a lone advert when
+// shown, and each picture tap. Sizes are design pixels, except the dots' 5 px margin and inset,
+// which are device pixels. The Module must outlive it.
+
+#include <memory>
+#include <vector>
+
+#include "module/host/ActiveDataController.h"
+#include "toolkit/ImageView.h"
+#include "toolkit/LinearLayout.h"
+#include "toolkit/RelativeLayout.h"
+#include "toolkit/ViewPager.h"
+
+namespace hostviews {
+class ViewPagerTask;
+}
+
+namespace opsui {
+
+class Module;
+
+/// The advert records a carousel shows: a host list, read by index from 0.
+using AdvertList = host::HostList<host::ResponseActInfoModel>;
+
+class AdvertCarousel {
+public:
+    static constexpr int TURN_INTERVAL_MS = 3000;
+
+    explicit AdvertCarousel(Module& module);
+    ~AdvertCarousel();
+
+    /// Builds a new carousel (every call) and gives its root; needs a context (ModuleError).
+    tk::ViewPtr positionInitUI(tk::Context* context, const host::Text& dir);
+    /// Shows the adverts from page 0 and restarts the automatic turning.
+    void setPositionShowData(tk::Context* context, const AdvertList& list);
+    /// One stretched picture per advert, each reporting its taps.
+    std::vector<tk::ViewPtr> setPositionImgData(tk::Context* context, const AdvertList& list);
+    /// Back to page 0 (each opening of the panel).
+    void setCurrentPosition();
+    /// The exposure of a lone advert: sent only for a list of exactly one.
+    void reportSingle(tk::Context* context, const AdvertList& list);
+    void destroyTivoranPosition();
+
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
+    const std::shared_ptr<tk::ViewPager>& pager() const { return pager_; }
+    const std::shared_ptr<tk::LinearLayout>& dotRow() const { return dotRow_; }
+    const std::vector<std::shared_ptr<tk::ImageView>>& dots() const { return dots_; }
+    const std::shared_ptr<hostviews::ViewPagerTask>& task() const { return task_; }
+    int currentPosition() const { return currentPosition_; }
+
+private:
+    void installPageChangeListener(const AdvertList& list);
+    bool onTouch(const tk::MotionEvent& event);
+    void markDot(int index);
+    void pageTapped(const AdvertList& list, std::size_t index);
+
+    Module* module_;
+    tk::Context* context_ = nullptr;
+    std::shared_ptr<tk::RelativeLayout> root_;
+    std::shared_ptr<tk::ViewPager> pager_;
+    std::shared_ptr<tk::LinearLayout> dotRow_;
+    std::vector<std::shared_ptr<tk::ImageView>> dots_;
+    std::size_t dotCount_ = 0;  // of the dot list last built; outlives a release
+    std::shared_ptr<hostviews::ViewPagerTask> task_;
+    int currentPosition_ = 0;
+};
+
+}  // namespace opsui

@@ -1,0 +1,50 @@
+#pragma once
+// The content of the lucky-bag detail dialog: a dimmed screen with the activity's picture (or
+// the default picture) on a card and an OK button that dismisses the dialog `eachNoBegindialog`.
+// The notice page creates the dialog and shows this content in it; the panel's destroy releases
+// it. Sizes are design pixels. The Module must outlive it.
+
+#include <memory>
+
+#include "module/activities/PanelImages.h"
+#include "module/host/ResponseActInfoModel.h"
+#include "toolkit/ImageButton.h"
+#include "toolkit/ImageView.h"
+#include "toolkit/RelativeLayout.h"
+
+namespace opsui {
+
+class Module;
+
+class LuckyBagDetailDialog {
+public:
+    explicit LuckyBagDetailDialog(Module& module);
+
+    /// Builds the content once and gives its root; later calls give the same root. Null, and
+    /// nothing built, when the context or the directory is absent.
+    tk::ViewPtr activeDetialInitUI(tk::Context* context, const host::Text& dir);
+    /// Loads the record's picture into the card; an absent record or address leaves it as it is.
+    void seteachDetialImg(const host::ResponseActInfoModelPtr& record);
+    /// Releases the content and drops the dialog; safe in every state.
+    void destroyVopelActiveDetail();
+
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
+    const std::shared_ptr<tk::ImageView>& picture() const { return picture_; }
+    const std::shared_ptr<tk::ImageButton>& okButton() const { return okButton_; }
+
+private:
+    void okTapped();
+
+    Module* module_;
+    PanelImages images_;
+    tk::Context* context_ = nullptr;
+    host::Text dir_ = "";
+    std::shared_ptr<tk::RelativeLayout> root_;
+    std::shared_ptr<tk::ImageButton> backdrop_;
+    std::shared_ptr<tk::RelativeLayout> card_;
+    std::shared_ptr<tk::ImageButton> okButton_;
+    std::shared_ptr<tk::RelativeLayout> frame_;
+    std::shared_ptr<tk::ImageView> picture_;
+};
+
+}  // namespace opsui

@@ -1,0 +1,85 @@
+#pragma once
+// The notice page on the right of the activities panel: the selected activity's title, picture
+// and rich text laid out by what the record holds, and a go-to button that jumps to the
+// activity's address or, for a lucky-bag activity, opens what its switch, time window and goods
+// allow. Reports rich-text link taps (`noticeLogPort`). Built once per panel, bound again on every
+// selection and refresh, released with the panel. Sizes are design pixels. The Module and the
+// detail dialog must outlive it.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "module/activities/PanelImages.h"
+#include "module/entry/NoticePageRoutes.h"
+#include "module/host/ResponseActInfoModel.h"
+#include "toolkit/ImageButton.h"
+#include "toolkit/ImageView.h"
+#include "toolkit/RelativeLayout.h"
+#include "toolkit/ScrollView.h"
+#include "toolkit/TextView.h"
+
+namespace hostviews {
+class HtmlTextView;
+}
+
+namespace opsui {
+
+class LuckyBagDetailDialog;
+class Module;
+
+/// How the page is laid out for a record, the first kind that fits.
+enum class NoticeLayout { PictureWithText, PlainText, PictureOnly, Nothing };
+
+class NoticePage final : public NoticePageRoutes {
+public:
+    NoticePage(Module& module, LuckyBagDetailDialog& detail);
+    ~NoticePage() override;
+
+    /// Builds the page once and gives its root; a built page is given back as it is. Needs a
+    /// context to build (ModuleError without one).
+    tk::ViewPtr voPelNoticeInitUI(tk::Context* context, const host::Text& dir);
+    /// Binds a record (absent hides the page's views); `serverTime` in seconds, kept when absent.
+    /// Only while the page is built.
+    void setNoticeShowData(const host::ResponseActInfoModelPtr& record, std::optional<std::int64_t> serverTime);
+    /// Whether the stored server time lies within the current record's begin and end (inclusive).
+    bool isInTime();
+    void setNoticeScrollY();
+    void noticeLogPort(const host::Text& url) override;
+    void destroyTivoranNotice();
+
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
+    const std::shared_ptr<tk::TextView>& title() const { return title_; }
+    const std::shared_ptr<tk::ImageButton>& goButton() const { return goButton_; }
+    const std::shared_ptr<tk::ImageView>& picture() const { return picture_; }
+    const std::shared_ptr<tk::ScrollView>& textArea() const { return textArea_; }
+    const std::shared_ptr<hostviews::HtmlTextView>& richText() const { return richText_; }
+    const host::ResponseActInfoModelPtr& currentRecord() const { return current_; }
+    std::optional<std::int64_t> serverTime() const { return serverTime_; }
+    /// The layout of the last bind of a present record.
+    std::optional<NoticeLayout> layout() const { return layout_; }
+
+private:
+    void applyLayout(NoticeLayout kind, bool buttonShown);
+    void goToTapped();
+    void luckyBagTapped();
+    void openDetailDialog();
+    void luckyBagUnavailable(const char* tips);
+
+    Module* module_;
+    LuckyBagDetailDialog* detail_;
+    PanelImages images_;
+    tk::Context* context_ = nullptr;
+    std::shared_ptr<tk::RelativeLayout> root_;
+    std::shared_ptr<tk::TextView> title_;
+    std::shared_ptr<tk::ImageButton> goButton_;
+    std::shared_ptr<tk::ImageView> picture_;
+    std::shared_ptr<tk::ScrollView> textArea_;
+    std::shared_ptr<hostviews::HtmlTextView> richText_;
+    host::ResponseActInfoModelPtr current_;
+    host::Text jumpUrl_;
+    std::optional<std::int64_t> serverTime_;
+    std::optional<NoticeLayout> layout_;
+};
+
+}  // namespace opsui
