@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "sim/runner/DemoRunner.h"
+#include "sim/runner/ScenarioRunner.h"
+
+namespace sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path sourceDir() {
+    const char* dir = std::getenv("OPSUI_SOURCE_DIR");
+    return dir ? fs::path(dir) : fs::current_path();
+}
+
+class DemoScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out_ = fs::temp_directory_path() / "opsui-app-tests" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(out_);
+    }
+    void TearDown() override { fs::remove_all(out_); }
+    fs::path out_;
+};
+
+TEST_F(DemoScenarioTest, the_real_module_writes_the_same_transcript_on_every_run) {
+    const fs::path scenario = sourceDir() / "scenarios" / "startup.json";
+    std::ostringstream out;
+    std::ostringstream err;
+    RunOptions options;
+    options.outDir = out_ / "first";
+    const RunResult first = ScenarioRunner::runFile(scenario, options, out, err);
+    options.outDir = out_ / "second";
+    const RunResult second = ScenarioRunner::runFile(scenario, options, out, err);
+    ASSERT_EQ(first.status, RunStatus::Ok) << err.str();
+    EXPECT_FALSE(first.transcript.empty());
+    EXPECT_EQ(first.transcript, second.transcript);
+}
+
+TEST_F(DemoScenarioTest, the_demo_plays_every_bundled_scenario_and_lists_its_screenshots) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const RunStatus status = DemoRunner::run(sourceDir() / "scenarios", out_, out, err);
+    EXPECT_EQ(status, RunStatus::Ok) << err.str() << out.str();
+    EXPECT_THAT(out.str(), ::testing::HasSubstr("== startup.json\n"));
+    EXPECT_TRUE(fs::exists(out_ / "startup" / "transcript.jsonl"));
+    EXPECT_THAT(out.str(), ::testing::HasSubstr((out_ / "startup" / "01-game-screen.png").string()));
+    EXPECT_TRUE(fs::exists(out_ / "startup" / "01-game-screen.png"));
+
+    EXPECT_EQ(DemoRunner::run(out_ / "no-such-folder", out_, out, err), RunStatus::ScenarioInvalid);
+    EXPECT_THAT(err.str(), ::testing::HasSubstr("no demo scenarios found"));
+}
+
+}  // namespace
+}  // namespace sim

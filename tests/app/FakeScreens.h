@@ -1,0 +1,98 @@
+#pragma once
+// A stand-in module for runner tests: a few operations that build known views on the simulated
+// host's screen, so taps, dialogs, posted work and escaping errors can be played without the
+// real screens. Clicks are recorded as host calls "Test.clicked" with the view's id.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "module/host/NamedFunctions.h"
+#include "sim/SimHost.h"
+#include "toolkit/Button.h"
+#include "toolkit/Dialog.h"
+#include "toolkit/FrameLayout.h"
+#include "toolkit/TextView.h"
+
+namespace sim::testing {
+
+class FakeScreens final : public opsui::host::NamedFunctions {
+public:
+    /// `lastArgs` receives the arguments of every call; it outlives the module.
+    FakeScreens(SimHost& host, std::vector<opsui::host::Value>& lastArgs) : host_(&host), lastArgs_(&lastArgs) {}
+
+    opsui::host::Value callByName(const std::string& name, std::vector<opsui::host::Value> args) override {
+        *lastArgs_ = args;
+        if (name == "showButtons") {
+            showButtons();
+        } else if (name == "showDialog") {
+            showDialog();
+        } else if (name == "throw") {
+            throw std::runtime_error("失败了");
+        } else if (name == "later") {
+            host_->environment().looper().postDelayed([this] { host_->record("Test.later", Json::array()); }, 100);
+        } else if (name == "hideButton") {
+            content().findViewById(1)->setVisibility(tk::Visibility::Gone);
+        } else if (name != "noop") {
+            throw std::runtime_error("no operation " + name);
+        }
+        return {};
+    }
+
+private:
+    tk::FrameLayout& content() { return host_->environment().windowManager().contentView(); }
+    tk::Context& context() { return host_->environment().context(); }
+
+    std::shared_ptr<tk::Button> button(int id, const std::string& text, float x, float y) {
+        auto b = std::make_shared<tk::Button>(context());
+        b->setId(id);
+        b->setText(text);
+        b->setOnClickListener([this, id](tk::View&) { host_->record("Test.clicked", Json::array({id})); });
+        tk::LayoutParams lp(200, 80, tk::LayoutParams::Kind::Frame);
+        lp.setMargins(x, y, 0, 0);
+        b->setLayoutParams(lp);
+        return b;
+    }
+
+    // Ids 1 and 4 share the text "确定" (4 is drawn above 1); 3 is gone; 5 throws when clicked;
+    // 6 lies off the screen; 2 is plain text that takes no touch.
+    void showButtons() {
+        auto& c = content();
+        c.addView(button(1, "确定", 100, 100));
+        auto title = std::make_shared<tk::TextView>(context());
+        title->setId(2);
+        title->setText("标题");
+        tk::LayoutParams lp(200, 80, tk::LayoutParams::Kind::Frame);
+        lp.setMargins(400, 100, 0, 0);
+        title->setLayoutParams(lp);
+        c.addView(title);
+        auto gone = button(3, "隐藏", 100, 300);
+        gone->setVisibility(tk::Visibility::Gone);
+        c.addView(gone);
+        c.addView(button(4, "确定", 700, 100));
+        auto failing = button(5, "出错", 100, 400);
+        failing->setOnClickListener([](tk::View&) { throw std::runtime_error("点击处理失败"); });
+        c.addView(failing);
+        c.addView(button(6, "屏幕外", 5000, 100));
+    }
+
+    // A 400 x 300 dialog in the middle of the 1136 x 640 screen: (368, 170) to (768, 470).
+    void showDialog() {
+        dialog_ = std::make_shared<tk::Dialog>(context(), 0);
+        auto close = button(10, "关闭", 0, 0);
+        close->setLayoutParams(tk::LayoutParams(400, 300, tk::LayoutParams::Kind::Frame));
+        close->setOnClickListener([this](tk::View&) {
+            host_->record("Test.clicked", Json::array({10}));
+            dialog_->dismiss();
+        });
+        dialog_->setContentView(close, tk::LayoutParams(400, 300));
+        dialog_->show();
+    }
+
+    SimHost* host_;
+    std::shared_ptr<tk::Dialog> dialog_;
+    std::vector<opsui::host::Value>* lastArgs_;
+};
+
+}  // namespace sim::testing

@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "render/PngCodec.h"
+#include "app/ScenarioRunnerFixture.h"
+
+namespace sim::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class ScenarioRunnerTest : public ScenarioRunnerFixture {};
+
+const char* BUTTONS = R"({"call": "showButtons"})";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
+}
+
+std::string steps(std::initializer_list<std::string> items) {
+    std::string out = "[";
+    for (const auto& s : items) out += (out.size() > 1 ? ", " : "") + s;
+    return out + "]";
+}
+
+TEST_F(ScenarioRunnerTest, a_tap_reaches_the_view_its_target_names_in_drawing_order) {
+    struct Case {
+        const char* target;
+        std::vector<int> clicked;
+        const char* receiver;
+    };
+    const Case cases[] = {
+        {R"({"id": 1})", {1}, "Button #1"},
+        {R"({"text": "确定"})", {4}, "Button #4"},  // 4 is drawn above 1
+        {R"({"text": "确定", "index": 1})", {1}, "Button #1"},
+        {R"({"x": 150, "y": 110})", {1}, "Button #1"},
+        {R"({"x": 450, "y": 140})", {}, "no view"},  // plain text takes no touch
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        RunResult r = play(steps({BUTTONS, std::string(R"({"tap": )") + c.target + "}"}));
+        EXPECT_EQ(r.status, RunStatus::Ok) << r.error;
+        EXPECT_EQ(clicks(r), c.clicked);
+        EXPECT_THAT(lines_, HasSubstr(std::string("[1] tap ") + c.target + " -> " + c.receiver + "\n"));
+    }
+}
+
+TEST_F(ScenarioRunnerTest, a_dialog_on_top_takes_every_tap_until_it_is_dismissed) {
+    RunResult r = play(steps({BUTTONS, R"({"call": "showDialog"})", R"({"tap": {"id": 1}})",
+        R"({"tap": {"x": 568, "y": 320}})", R"({"tap": {"id": 1}})"}));
+    ASSERT_EQ(r.status, RunStatus::Ok) << r.error;
+    // The first tap on the button under the dialog reaches nothing; the dialog's own button
+    // closes it, after which the same tap clicks.
+    EXPECT_EQ(clicks(r), (std::vector<int>{10, 1}));
+    EXPECT_THAT(lines_, HasSubstr("[2] tap {\"id\": 1} -> no view (outside the dialog)"));
+    EXPECT_THAT(lines_, HasSubstr("[3] tap {\"x\": 568, \"y\": 320} -> Button #10"));
+    for (const auto& line : linesOf(r)) {
+        if (line.value("host", "") == "Test.clicked") {
+            EXPECT_EQ(line["step"], line["args"][0] == 10 ? 3 : 4);
+        }
+    }
+}
+
+TEST_F(ScenarioRunnerTest, a_step_that_cannot_run_stops_the_scenario_with_status_2) {
+    struct Case {
+        const char* step;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"tap": {"id": 99}})", "t.json: steps[1].tap: no view matches {\"id\": 99}"},
+        {R"({"tap": {"id": 3}})", "t.json: steps[1].tap: {\"id\": 3} is not shown"},
+        {R"({"tap": {"id": 6}})", "t.json: steps[1].tap: {\"id\": 6} is not shown"},  // off the screen
+        {R"({"tap": {"text": "确定", "index": 2}})", "t.json: steps[1].tap: no view matches"},
+        {R"({"tap": {"x": 5000, "y": 10}})", "t.json: steps[1].tap: no view matches"},
+        {R"({"touch": {"target": {"text": "无"}, "action": "down"}})", "t.json: steps[1].touch.target: no view matches"},
+        {R"({"swipe": {"target": {"id": 3}, "direction": "up"}})", "t.json: steps[1].swipe.target: {\"id\": 3} is not shown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        RunResult r = play(steps({BUTTONS, c.step, R"({"call": "later"})"}));
+        EXPECT_EQ(r.status, RunStatus::ScenarioInvalid);
+        EXPECT_THAT(r.error, HasSubstr(c.message));
+        EXPECT_EQ(r.stepsRun, 1);
+        EXPECT_THAT(lines_, HasSubstr("1 steps, 0 expectations failed\n"));
+        // What ran up to the failing step is still written.
+        EXPECT_TRUE(std::filesystem::exists(out_ / "transcript.jsonl"));
+    }
+}
+
+TEST_F(ScenarioRunnerTest, errors_escaping_the_module_are_recorded_and_the_scenario_goes_on) {
+    RunResult r = play(steps({R"({"call": "throw"})", BUTTONS, R"({"tap": {"id": 5}})", R"({"tap": {"id": 1}})"}));
+    ASSERT_EQ(r.status, RunStatus::Ok) << r.error;
+    EXPECT_EQ(r.stepsRun, 4);
+    std::vector<Json> errors;
+    for (const auto& line : linesOf(r)) {
+        if (line.contains("error")) errors.push_back(line);
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], Json::parse(R"({"t": 0, "step": 0, "error": "失败了", "call": "throw"})"));
+    EXPECT_EQ(errors[1]["error"], "点击处理失败");
+    EXPECT_EQ(errors[1]["step"], 2);
+    EXPECT_EQ(clicks(r), std::vector<int>{1});
+    EXPECT_THAT(lines_, HasSubstr("[0] call throw; error in throw: 失败了\n"));
+}
+
+TEST_F(ScenarioRunnerTest, advance_runs_what_falls_due_and_it_belongs_to_that_step) {
+    RunResult r = play(steps({R"({"call": "later"})", R"({"advance": 99})", R"({"advance": 1})",
+        R"({"expect": {"calls": [{"host": "Test.later", "t": 100, "step": 2}]}})"}));
+    ASSERT_EQ(r.status, RunStatus::Ok) << lines_;
+    const auto lines = linesOf(r);
+    EXPECT_EQ(lines.back(), Json::parse(R"({"t": 100, "step": 3, "begin": "expect"})"));
+}
+
+TEST_F(ScenarioRunnerTest, single_touch_events_make_a_click_only_from_down_and_up) {
+    RunResult r = play(steps({BUTTONS, R"({"touch": {"target": {"id": 1}, "action": "down"}})",
+        R"({"touch": {"target": {"id": 1}, "action": "cancel"}})", R"({"touch": {"target": {"id": 4}, "action": "down"}})",
+        R"({"touch": {"target": {"id": 4}, "action": "up"}})"}));
+    ASSERT_EQ(r.status, RunStatus::Ok) << r.error;
+    EXPECT_EQ(clicks(r), std::vector<int>{4});
+    EXPECT_THAT(lines_, HasSubstr("[2] touch cancel {\"id\": 1} -> Button #1"));
+    EXPECT_THAT(lines_, HasSubstr("[4] touch up {\"id\": 4} -> Button #4"));
+}
+
+TEST_F(ScenarioRunnerTest, a_swipe_is_a_drag_that_takes_virtual_time) {
+    RunResult r = play(steps({BUTTONS, R"({"swipe": {"target": {"id": 1}, "direction": "left"}})", R"({"dump": "after"})"}));
+    ASSERT_EQ(r.status, RunStatus::Ok) << r.error;
+    EXPECT_THAT(lines_, HasSubstr("[1] swipe left {\"id\": 1} -> Button #1"));
+    EXPECT_EQ(linesOf(r).back()["t"], 160);
+}
+
+TEST_F(ScenarioRunnerTest, expectations_are_checked_and_counted) {
+    struct Case {
+        const char* expect;
+        bool holds;
+    };
+    const Case cases[] = {
+        {R"({"shown": {"id": 1}})", true},
+        {R"({"shown": {"id": 3}})", false},
+        {R"({"shown": {"id": 42}})", false},
+        {R"({"notShown": {"id": 3}})", true},
+        {R"({"notShown": {"id": 6}})", true},
+        {R"({"notShown": {"text": "确定"}})", false},
+        {R"({"shown": {"x": 450, "y": 140}})", true},
+        {R"({"text": {"id": 2}, "equals": "标题"})", true},
+        {R"({"text": {"id": 2}, "equals": "标"})", false},
+        {R"({"text": {"text": "确定", "index": 1}, "equals": "确定"})", true},
+        {R"({"calls": [{"host": "Test.clicked", "args": [1]}, {"host": "Test.clicked", "args": [4]}]})", true},
+        {R"({"calls": [{"host": "Test.clicked", "args": [4]}, {"host": "Test.clicked", "args": [1]}]})", false},
+        {R"({"calls": [{"begin": "tap", "step": 1}]})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expect);
+        RunResult r = play(steps({BUTTONS, R"({"tap": {"id": 1}})", R"({"tap": {"id": 4}})",
+            std::string(R"({"expect": )") + c.expect + "}"}));
+        EXPECT_EQ(r.expectationsFailed, c.holds ? 0 : 1);
+        EXPECT_EQ(r.status, c.holds ? RunStatus::Ok : RunStatus::ExpectationFailed);
+        EXPECT_THAT(lines_, HasSubstr(c.holds ? ": ok\n" : ": FAILED, "));
+    }
+}
+
+TEST_F(ScenarioRunnerTest, a_calls_expectation_looks_only_at_lines_since_the_previous_expect) {
+    RunResult r = play(steps({BUTTONS, R"({"tap": {"id": 1}})", R"({"expect": {"calls": [{"host": "Test.clicked"}]}})",
+        R"({"expect": {"calls": [{"host": "Test.clicked"}]}})"}));
+    EXPECT_EQ(r.expectationsFailed, 1);
+    EXPECT_THAT(lines_, HasSubstr("[2] expect {\"calls\": [{\"host\": \"Test.clicked\"}]}: ok"));
+    EXPECT_THAT(lines_, HasSubstr("[3] expect {\"calls\": [{\"host\": \"Test.clicked\"}]}: FAILED"));
+    EXPECT_THAT(lines_, HasSubstr("4 steps, 1 expectations failed\n"));
+}
+
+TEST_F(ScenarioRunnerTest, a_call_gets_the_context_and_directory_in_their_places) {
+    struct Case {
+        const char* step;
+        std::vector<opsui::host::ValueKind> kinds;
+    };
+    using K = opsui::host::ValueKind;
+    const Case cases[] = {
+        {R"({"call": "showDialogByFlag", "args": ["4"]})", {K::String, K::Context, K::String}},
+        {R"({"call": "showDialogByFlag", "args": [4], "context": null})", {K::Number, K::Absent, K::String}},
+        {R"({"call": "switchModule", "resourceDir": null})", {K::Context, K::Absent}},
+        {R"({"call": "netWorkBroadcastReceiverBack", "args": ["gpmPropPay", {"ret": "0"}, "{}"]})",
+            {K::String, K::Record, K::String, K::Context, K::String}},
+        {R"({"call": "setAndshowGiftDetialDialog", "args": [[{"goodname": "钻石"}], null]})",
+            {K::Context, K::String, K::List, K::Absent}},
+        {R"({"call": "dataBindToView"})", {}},
+        {R"({"call": "noticeLogPort", "args": ["https://act.test", true]})", {K::String, K::Boolean}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        // The stand-in keeps the arguments of every call, names it does not know included.
+        play(steps({c.step}));
+        std::vector<K> kinds;
+        for (const auto& v : lastArgs_) kinds.push_back(v.kind());
+        EXPECT_EQ(kinds, c.kinds);
+    }
+    play(steps({R"({"call": "netWorkBroadcastReceiverBack", "args": ["f", {"ret": "-7213"}, "r"]})"}));
+    auto mod = lastArgs_.at(1).asRecord<opsui::host::ResponseModel>();
+    EXPECT_EQ(mod->ret, "-7213");
+}
+
+TEST_F(ScenarioRunnerTest, screenshots_and_dumps_land_in_the_output_folder) {
+    RunResult r = play(steps({BUTTONS, R"({"call": "showDialog"})", R"({"screenshot": "plain"})",
+        R"({"screenshot": "marked", "overlay": true})", R"({"dump": "tree"})"}));
+    ASSERT_EQ(r.status, RunStatus::Ok) << r.error;
+    ASSERT_EQ(r.screenshots.size(), 2u);
+    auto plain = render::decodePngFile(out_ / "plain.png");
+    auto marked = render::decodePngFile(out_ / "marked.png");
+    ASSERT_TRUE(plain && marked);
+    EXPECT_EQ(plain->width, 1136);
+    EXPECT_EQ(plain->height, 640);
+    EXPECT_NE(plain->pixels, marked->pixels);  // the overlay outlines the views
+
+    std::ifstream in(out_ / "tree.json");
+    const Json dump = Json::parse(in);
+    EXPECT_EQ(dump["screen"], Json::parse(R"({"width": 1136, "height": 640})"));
+    ASSERT_EQ(dump["windows"].size(), 2u);
+    EXPECT_EQ(dump["windows"][0]["kind"], "content");
+    EXPECT_EQ(dump["windows"][1]["kind"], "dialog");
+    EXPECT_EQ(dump["windows"][1]["root"]["bounds"], Json::parse("[368, 170, 400, 300]"));
+}
+
+TEST_F(ScenarioRunnerTest, the_transcript_is_the_same_on_every_run) {
+    const std::string s = steps({BUTTONS, R"({"call": "later"})", R"({"tap": {"text": "确定"}})",
+        R"({"call": "throw"})", R"({"advance": 250})", R"({"screenshot": "s"})"});
+    const std::string first = play(s).transcript;
+    const std::string second = play(s).transcript;
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(readFile(out_ / "transcript.jsonl"), second);
+}
+
+}  // namespace
+}  // namespace sim::testing
