@@ -248,14 +248,16 @@ void ActivitiesPanel::setActivitiesPanelData(const host::DataMapPtr& dataMap, co
                 clock_ = hostMade(module_->host().views().makeMyTimerUpTimer(*seconds * SECONDS_TO_MILLIS, CLOCK_STEP_MS),
                     "myTimerUpTimer");
                 clock_->start();
-
-                if (static_cast<int>(activities_->size()) > itemPosition_ && noticeView_) {
-                    bindNotice((*activities_)[static_cast<std::size_t>(itemPosition_)]);
-                    hiddenView();
-                    noticeView_->setVisibility(tk::Visibility::Visible);
-                    adapter_->setSelectPosition(itemPosition_);
-                    log.plLogDebug("setActivitiesPanelData,vopelNotice VISIBLE");
-                }
+            }
+            if (activities_ && static_cast<int>(activities_->size()) > itemPosition_ && noticeView_) {
+                bindNotice((*activities_)[static_cast<std::size_t>(itemPosition_)]);
+                hiddenView();
+                noticeView_->setVisibility(tk::Visibility::Visible);
+                adapter_->setSelectPosition(itemPosition_);
+                log.plLogDebug("setActivitiesPanelData,vopelNotice VISIBLE");
+            } else if (noticeView_) {
+                // The tapped activity is gone from the list: its notice must not stay up.
+                noticeView_->setVisibility(tk::Visibility::Gone);
             }
             adapter_->setData(activities_);
         }
