@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 fs::path sourceDir() {
     const char* dir = std::getenv("OPSUI_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
+    return dir ? fs::path(dir) : fs::path(OPSUI_TEST_SOURCE_DIR);
 }
 
 class DemoScenarioTest : public ::testing::Test {

@@ -32,6 +32,8 @@ public:
             throw std::runtime_error("失败了");
         } else if (name == "later") {
             host_->environment().looper().postDelayed([this] { host_->record("Test.later", Json::array()); }, 100);
+        } else if (name == "logDir") {
+            host_->record("Test.dir", Json::array({(host_->environment().resourceDir() / "x.png").string()}));
         } else if (name == "hideButton") {
             content().findViewById(1)->setVisibility(tk::Visibility::Gone);
         } else if (name != "noop") {

@@ -225,9 +225,14 @@ TEST_F(ScenarioRunnerTest, screenshots_and_dumps_land_in_the_output_folder) {
 }
 
 TEST_F(ScenarioRunnerTest, the_transcript_is_the_same_on_every_run) {
+    // Each run generates its resource directory afresh, under a new name; the transcript names it
+    // by a fixed token so that runs compare equal.
     const std::string s = steps({BUTTONS, R"({"call": "later"})", R"({"tap": {"text": "确定"}})",
-        R"({"call": "throw"})", R"({"advance": 250})", R"({"screenshot": "s"})"});
-    const std::string first = play(s).transcript;
+        R"({"call": "throw"})", R"({"call": "logDir"})", R"({"advance": 250})", R"({"screenshot": "s"})",
+        R"({"expect": {"calls": [{"host": "Test.dir", "args": ["<resourceDir>/x.png"]}]}})"});
+    const RunResult firstRun = play(s);
+    EXPECT_EQ(firstRun.status, RunStatus::Ok) << lines_;
+    const std::string first = firstRun.transcript;
     const std::string second = play(s).transcript;
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);

@@ -79,6 +79,30 @@ bool lineHas(const Json& line, const Json& entry) {
     return true;
 }
 
+// The generated resource directory has a fresh temporary name on every run; written as it is, it
+// would make two runs of one scenario differ. Every text naming it names RESOURCE_DIR_TOKEN instead.
+constexpr const char* RESOURCE_DIR_TOKEN = "<resourceDir>";
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+Json stablePaths(const Json& j, const std::string& dir) {
+    if (j.is_string()) {
+        std::string text = j.get<std::string>();
+        replaceAll(text, dir, RESOURCE_DIR_TOKEN);
+        return text;
+    }
+    if (j.is_array() || j.is_object()) {
+        Json out = j;
+        for (auto it = out.begin(); it != out.end(); ++it) *it = stablePaths(*it, dir);
+        return out;
+    }
+    return j;
+}
+
 void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -102,6 +126,12 @@ struct ScenarioRunner::Impl {
     Impl(const Scenario& s, RunOptions o) : scenario(s), options(std::move(o)) {}
 
     SimEnvironment& env() { return host->environment(); }
+    Json stable(const Json& line) { return stablePaths(line, env().resourceDir().string()); }
+    std::string stableTranscript() {
+        std::string out;
+        for (const auto& line : host->transcript().lines()) out += Transcript::format(stable(line)) + "\n";
+        return out;
+    }
     tk::WindowManager& windows() { return env().windowManager(); }
 
     // An error escaping the module's code outside an entry call (a click, a posted task) is
@@ -273,7 +303,7 @@ struct ScenarioRunner::Impl {
                 const auto& lines = host->transcript().lines();
                 std::size_t at = expectFrom;
                 for (const auto& entry : e.calls) {
-                    while (at < lines.size() && !lineHas(lines[at], entry)) ++at;
+                    while (at < lines.size() && !lineHas(stable(lines[at]), entry)) ++at;
                     if (at == lines.size()) return "no line " + format(entry) + " in order since the last expect";
                     ++at;
                 }
@@ -363,7 +393,7 @@ struct ScenarioRunner::Impl {
                 result.status = RunStatus::ProgramFailed;
                 result.error = scenario.fileName + ": step " + std::to_string(result.stepsRun) + ": " + e.what();
             }
-            result.transcript = host->transcriptText();
+            result.transcript = stableTranscript();
             writeFile(options.outDir / "transcript.jsonl", result.transcript);
         } catch (const std::exception& e) {
             result.status = RunStatus::ProgramFailed;
