@@ -239,5 +239,19 @@ TEST_F(ScenarioRunnerTest, the_transcript_is_the_same_on_every_run) {
     EXPECT_EQ(readFile(out_ / "transcript.jsonl"), second);
 }
 
+TEST_F(ScenarioRunnerTest, an_output_folder_that_cannot_be_made_is_a_program_failure) {
+    std::filesystem::create_directories(out_);
+    std::ofstream(out_ / "taken") << "a file where the folder should go";
+    Scenario scenario = parseScenario(Json::parse(R"({"steps": [{"advance": 1}]})"), "t.json", out_);
+    RunOptions options;
+    options.outDir = out_ / "taken";
+    options.sim.renderFont = false;
+    options.loadModule = [this](SimHost& host) { return std::make_unique<FakeScreens>(host, lastArgs_); };
+    std::ostringstream lines;
+    const RunResult r = ScenarioRunner(scenario, options).run(lines);
+    EXPECT_EQ(r.status, RunStatus::ProgramFailed);
+    EXPECT_THAT(r.error, HasSubstr("taken"));
+}
+
 }  // namespace
 }  // namespace sim::testing
