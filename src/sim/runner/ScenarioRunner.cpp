@@ -38,7 +38,8 @@ public:
 
 std::string format(const Json& j) { return Transcript::format(j); }
 
-// Swipes are a finger's drag of TOUCH_STEPS moves, one frame apart, across 80 % of the target.
+// A swipe is a finger's drag of SWIPE_MOVES moves, one frame apart, across 80 % of the target's
+// visible bounds, centred on it.
 constexpr int SWIPE_MOVES = 10;
 constexpr std::int64_t SWIPE_MOVE_MS = 16;
 constexpr float SWIPE_SPAN = 0.4f;
@@ -196,21 +197,21 @@ struct ScenarioRunner::Impl {
     std::string runTap(const TapStep& t) {
         ViewMatch m = resolve(t.target, "tap");
         tk::PointF p = pointOf(t.target, m);
-        TouchDriver::Delivery down;
-        guarded([&] { down = touch->send(TouchAction::Down, p.x, p.y); });
+        // Named at once: the click may drop the view it reached.
+        std::string receiver = "no view";
+        guarded([&] { receiver = TouchDriver::describe(touch->send(TouchAction::Down, p.x, p.y)); });
         guarded([&] { touch->send(TouchAction::Up, p.x, p.y); });
         settle();
-        return "tap " + format(t.target.source) + " -> " + TouchDriver::describe(down);
+        return "tap " + format(t.target.source) + " -> " + receiver;
     }
 
     std::string runTouch(const TouchStep& t) {
         ViewMatch m = resolve(t.target, "touch.target");
         tk::PointF p = pointOf(t.target, m);
-        TouchDriver::Delivery d;
-        guarded([&] { d = touch->send(t.action, p.x, p.y); });
+        std::string receiver = "no view";
+        guarded([&] { receiver = TouchDriver::describe(touch->send(t.action, p.x, p.y)); });
         settle();
-        return std::string("touch ") + touchName(t.action) + " " + format(t.target.source) + " -> " +
-               TouchDriver::describe(d);
+        return std::string("touch ") + touchName(t.action) + " " + format(t.target.source) + " -> " + receiver;
     }
 
     std::string runSwipe(const SwipeStep& s) {
@@ -234,17 +235,17 @@ struct ScenarioRunner::Impl {
                 break;
         }
         const tk::PointF from{c.x - dx, c.y - dy};
-        TouchDriver::Delivery last;
-        guarded([&] { last = touch->send(TouchAction::Down, from.x, from.y); });
+        std::string receiver = "no view";
+        guarded([&] { touch->send(TouchAction::Down, from.x, from.y); });
         for (int i = 1; i <= SWIPE_MOVES; ++i) {
             advance(SWIPE_MOVE_MS);
             const float f = static_cast<float>(i) / SWIPE_MOVES;
             guarded([&] { touch->send(TouchAction::Move, from.x + 2 * dx * f, from.y + 2 * dy * f); });
         }
-        guarded([&] { last = touch->send(TouchAction::Up, from.x + 2 * dx, from.y + 2 * dy); });
+        // The view the drag ended with: a scrolling container may have taken it over on the way.
+        guarded([&] { receiver = TouchDriver::describe(touch->send(TouchAction::Up, from.x + 2 * dx, from.y + 2 * dy)); });
         settle();
-        return std::string("swipe ") + directionName(s.direction) + " " + format(s.target.source) + " -> " +
-               TouchDriver::describe(last);
+        return std::string("swipe ") + directionName(s.direction) + " " + format(s.target.source) + " -> " + receiver;
     }
 
     std::string runScreenshot(const ScreenshotStep& s) {

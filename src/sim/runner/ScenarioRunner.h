@@ -2,6 +2,13 @@
 // Plays a scenario against a module on the simulated host: one step after another, each run to
 // completion (its action, then everything due at the current virtual time, then layout), writing
 // the transcript, screenshots and dumps into the output folder and one line per step to `out`.
+//
+// How steps act: a tap is a DOWN and an UP at the centre of the target's visible bounds (at the
+// point itself for an {"x", "y"} target), at the same virtual time; a swipe is a drag of ten moves
+// 16 ms apart (160 ms in all) across 80 % of the target. Without "index" a step acts on the first
+// shown match, "shown" holds when any match is shown and "notShown" when none is. An error that
+// escapes the module outside an entry call (a click, a posted task) is recorded with the step's
+// kind as its "call". Transcripts write the generated resource directory as "<resourceDir>".
 
 #include <filesystem>
 #include <functional>
