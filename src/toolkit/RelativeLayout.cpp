@@ -24,7 +24,7 @@ int ruleOf(const LayoutParams& lp, int verb) {
     return lp.isFor(LayoutParams::Kind::Relative) ? lp.rule(verb) : 0;
 }
 
-/// The spec for one axis of a child whose edges may already be fixed by rules. `mySize` < 0 means
+/// The measure spec for one axis of a child whose edges may already be fixed by rules. `mySize` < 0 means
 /// the container's own size on the axis is not known yet.
 MeasureSpec childSpec(float start, float end, float childSize, float marginStart, float marginEnd,
     float padStart, float padEnd, float mySize) {
