@@ -5,22 +5,19 @@
 // ask for the same position more than once. Observers hear notifyDataSetChanged().
 
 #include <any>
-#include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
 
+#include "toolkit/DataSetObservable.h"
 #include "toolkit/View.h"
 
 namespace tk {
 
 class ViewGroup;
 
-class Adapter {
+class Adapter : public DataSetObservable {
 public:
     /// A view type whose rows are never recycled.
     static constexpr int IGNORE_ITEM_VIEW_TYPE = -1;
-    using ObserverId = std::uint64_t;
 
     virtual ~Adapter() = default;
 
@@ -36,15 +33,6 @@ public:
     /// True when itemId() stays with an item across data changes.
     virtual bool hasStableIds() const { return false; }
     bool isEmpty() const { return count() == 0; }
-
-    ObserverId registerDataSetObserver(std::function<void()> onChanged);
-    void unregisterDataSetObserver(ObserverId id);
-    /// Tells every observer that the data changed; views showing it rebuild their rows.
-    void notifyDataSetChanged();
-
-private:
-    std::map<ObserverId, std::function<void()>> observers_;
-    ObserverId nextObserver_ = 1;
 };
 
 using AdapterPtr = std::shared_ptr<Adapter>;

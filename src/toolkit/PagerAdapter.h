@@ -4,22 +4,19 @@
 // for. After notifyDataSetChanged the pager asks itemPosition(key) for each page it holds.
 
 #include <any>
-#include <cstdint>
-#include <functional>
-#include <map>
 
+#include "toolkit/DataSetObservable.h"
 #include "toolkit/View.h"
 
 namespace tk {
 
 class ViewGroup;
 
-class PagerAdapter {
+class PagerAdapter : public DataSetObservable {
 public:
     /// itemPosition answers: the page stays where it is, or is gone.
     static constexpr int POSITION_UNCHANGED = -1;
     static constexpr int POSITION_NONE = -2;
-    using ObserverId = std::uint64_t;
 
     virtual ~PagerAdapter() = default;
 
@@ -34,14 +31,6 @@ public:
     /// Around each round of instantiate/destroy calls.
     virtual void startUpdate(ViewGroup& /*container*/) {}
     virtual void finishUpdate(ViewGroup& /*container*/) {}
-
-    ObserverId registerDataSetObserver(std::function<void()> onChanged);
-    void unregisterDataSetObserver(ObserverId id);
-    void notifyDataSetChanged();
-
-private:
-    std::map<ObserverId, std::function<void()>> observers_;
-    ObserverId nextObserver_ = 1;
 };
 
 using PagerAdapterPtr = std::shared_ptr<PagerAdapter>;
