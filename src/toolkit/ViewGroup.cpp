@@ -17,17 +17,8 @@ void ViewGroup::addView(const ViewPtr& child, int index) {
 }
 
 void ViewGroup::addView(const ViewPtr& child, int index, LayoutParams params) {
-    if (!child) throw ToolkitError("addView: null child");
-    if (child->parent() != nullptr) {
-        throw ToolkitError("The specified child already has a parent: " + child->describe());
-    }
-    if (child.get() == this) throw ToolkitError("addView: a view cannot contain itself");
-    auto at = index < 0 || index > childCount() ? children_.end() : children_.begin() + index;
-    children_.insert(at, child);
-    child->setParent(this);
-    child->setLayoutParams(std::move(params));
-    onChildrenChanged();
-    requestLayout();
+    addViewInLayout(child, index, std::move(params));
+    child->requestLayout();  // marks the new child and every ancestor, and asks for a frame
 }
 
 void ViewGroup::addViewInLayout(const ViewPtr& child, int index, LayoutParams params) {
