@@ -41,11 +41,16 @@ void View::setVisibility(Visibility v) {
     }
 }
 
-bool View::isShown() const {
+bool View::isVisibleWithAncestors() const {
     for (const View* v = this; v != nullptr; v = v->parent()) {
         if (v->visibility_ != Visibility::Visible) return false;
     }
     return true;
+}
+
+bool View::isShown() const {
+    // A tree that is in no window (detached from the screen, or never added) is not on screen.
+    return isVisibleWithAncestors() && attachInfo() != nullptr;
 }
 
 void View::setAlpha(float a) {
@@ -224,7 +229,7 @@ void clearFocusBelow(View& view, const View* keep) {
 }  // namespace
 
 bool View::requestFocus() {
-    if (!focusable_ || !focusableInTouchMode_ || !enabled_ || !isShown()) return false;
+    if (!focusable_ || !focusableInTouchMode_ || !enabled_ || !isVisibleWithAncestors()) return false;
     if (focused_) return true;
     // One focused view per window: the tree's root stands for the window.
     View* root = this;

@@ -74,8 +74,9 @@ public:
     // Visibility and appearance
     Visibility visibility() const { return visibility_; }
     void setVisibility(Visibility v);
-    /// Visible, with every ancestor visible.
+    /// Visible, with every ancestor visible, in a tree that is in a window.
     bool isShown() const;
+    bool isVisibleWithAncestors() const;
     float alpha() const { return alpha_; }
     void setAlpha(float a);
     const DrawablePtr& background() const { return background_; }

@@ -90,6 +90,15 @@ TEST_F(AdvertCarouselTest, turns_behind_a_notice_report_nothing) {
     EXPECT_TRUE(eventsSince().empty());
 }
 
+TEST_F(AdvertCarouselTest, turns_after_the_close_button_report_nothing) {
+    openWith(3);
+    tap(*panel().closeButton());
+    ASSERT_FALSE(carousel().root()->isShown()) << "a panel taken off the screen is not shown";
+    mark();
+    advance(6000);
+    EXPECT_TRUE(eventsSince().empty());
+}
+
 TEST_F(AdvertCarouselTest, a_lone_advert_has_no_dots_never_turns_and_is_reported_at_each_showing) {
     openWith(1);
     EXPECT_FALSE(carousel().dotRow()->isShown());
