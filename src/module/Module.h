@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "module/ModuleState.h"
+#include "module/activities/ProcessMemory.h"
 #include "module/entry/ActivitiesListRoutes.h"
 #include "module/entry/ActivitiesPanelRoutes.h"
 #include "module/entry/BankCardRoutes.h"
@@ -95,6 +96,8 @@ public:
     const ViewFactory& views() const { return views_; }
     const ImageBinder& images() const { return images_; }
     const StatisticsEvents& events() const { return events_; }
+    /// The heap figure the panel's destroy reports; a host may replace its measure.
+    ProcessMemory& memory() { return memory_; }
 
     // Module-wide values.
     FeatureSwitches& switches() { return switches_; }
@@ -126,6 +129,7 @@ private:
     DialogHandles dialogs_;
     TransactionState transactions_;
     StatisticsEvents events_;
+    ProcessMemory memory_;
 
     std::shared_ptr<UnbuiltScreens> unbuilt_;
     ScreenRoutes screens_;

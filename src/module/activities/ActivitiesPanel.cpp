@@ -457,7 +457,7 @@ void ActivitiesPanel::onPanelDestory() {
     pageFrame_.reset();
     backdrop_.reset();
 
-    ProcessMemory::reclaim();
+    module_->memory().reclaim();
 
     notice_->destroyTivoranNotice();
     carousel_.destroyTivoranPosition();
@@ -467,9 +467,9 @@ void ActivitiesPanel::onPanelDestory() {
 
     module_->host().tivoranManager().updateHostClassMethod();
 
-    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "前" + std::to_string(ProcessMemory::inUseKb()));
-    ProcessMemory::reclaim();
-    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "后" + std::to_string(ProcessMemory::inUseKb()));
+    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "前" + std::to_string(module_->memory().inUseKb()));
+    module_->memory().reclaim();
+    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "后" + std::to_string(module_->memory().inUseKb()));
     log.plLogDebug("onDestory end");
 }
 
