@@ -506,7 +506,12 @@ float ListView::velocity() const {
 bool ListView::startDragIfPastSlop(const MotionEvent& e) {
     const float down = vertical() ? downY_ : downX_;
     const float delta = mainOf(e) - down;
-    if (!touchScrollEnabled_ || std::abs(delta) <= touchSlop()) return false;
+    if (std::abs(delta) <= touchSlop()) return false;
+    if (!touchScrollEnabled_) {
+        // A drag is not a tap even where it may not scroll: the gesture ends here for the list.
+        touchMode_ = TouchMode::Rest;
+        return false;
+    }
     touchMode_ = TouchMode::Scrolling;
     // Scrolling starts from the slop's edge, so the content does not jump by the slop.
     lastMain_ = down + (delta > 0 ? touchSlop() : -touchSlop());

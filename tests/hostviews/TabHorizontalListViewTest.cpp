@@ -198,7 +198,7 @@ TEST_F(TabHorizontalListViewTest, perform_item_click_reaches_the_listener_as_a_t
     EXPECT_EQ(clicks[1].position, 2);
 }
 
-TEST_F(TabHorizontalListViewTest, without_touch_scrolling_a_drag_stays_put_and_a_tap_still_clicks) {
+TEST_F(TabHorizontalListViewTest, without_touch_scrolling_a_drag_stays_put_and_clicks_nothing_while_a_tap_still_clicks) {
     show(12);
     int clicks = 0;
     list->setOnItemClickListener([&](tk::ListView&, tk::View&, int, long) { ++clicks; });
@@ -210,8 +210,8 @@ TEST_F(TabHorizontalListViewTest, without_touch_scrolling_a_drag_stays_put_and_a
     TestScreen::touch(*list, tk::MotionEvent::Action::Up, 100, 30);
     screen.looper.runDue();
     EXPECT_FLOAT_EQ(list->getScrollOffset(), 0);
+    EXPECT_EQ(clicks, 0) << "a drag is not a tap on the tab under the finger";
 
-    clicks = 0;
     screen.tap(*list, 150, 30);
     EXPECT_EQ(clicks, 1);
 }
