@@ -109,6 +109,22 @@ TEST_F(ActivitiesPanelTest, opening_without_an_advert_channel_opens_nothing_but_
     EXPECT_TRUE(eventsSince().empty());
 }
 
+TEST_F(ActivitiesPanelTest, showing_an_unbuilt_panel_files_its_error_report_and_goes_on_without_a_page) {
+    load(panelFixture(Json::array({activity("1", "4")}), Json::array()));
+    call("saveSwitch", {ctx(), dir()});
+    mark();
+    panel().showActivitiesPanelDialog(ctx());
+    EXPECT_EQ(callsSince("ReportUtil.errorReport"),
+        (std::vector<Json>{Json::array({"activitiesPanel layout is null", "ERR_UI_ACTIVE"})}));
+    EXPECT_TRUE(eventsSince().empty());
+    EXPECT_EQ(windows().contentView().childCount(), 0);
+    const std::vector<std::string> log = logSince();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "showActivitiesPanelDialog begin");
+    EXPECT_EQ(log[1], "showActivitiesPanelDialog activitiesPanel layout is null");
+    EXPECT_EQ(log.back(), "showActivitiesPanelDialog end");
+}
+
 TEST_F(ActivitiesPanelTest, a_row_of_another_style_hides_both_pages_and_still_clears_its_red_point) {
     load(panelFixture(Json::array({activity("1", "4"), activity("2", "25", {{"user_finish_time", "1"}})}), Json::array()));
     open();
