@@ -1,5 +1,7 @@
 #include "hostviews/myTimerUpTimer.h"
 
+#include <limits>
+
 namespace hostviews {
 
 myTimerUpTimer::myTimerUpTimer(std::int64_t startMillis, std::int64_t stepMillis, tk::Looper& looper)
@@ -20,13 +22,19 @@ void myTimerUpTimer::cancel() {
 std::int64_t myTimerUpTimer::nowMillis() const {
     if (!running_) return baseMillis_;
     const std::int64_t ticks = (looper_->now() - startedAt_) / stepMillis_;
-    return baseMillis_ + ticks * stepMillis_;
+    // Time only counts up: a start value near the top of the range stops there instead of wrapping round.
+    std::int64_t counted = 0;
+    if (__builtin_mul_overflow(ticks, stepMillis_, &counted) || __builtin_add_overflow(baseMillis_, counted, &counted)) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    return counted;
 }
 
 std::int64_t myTimerUpTimer::getNowTime() const {
     const std::int64_t ms = nowMillis();
-    // Rounds down for times before 1970 too, so a second never reads early.
-    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    // Rounds down for times before 1970 too, so a second never reads early; written without
+    // negating, which the smallest value cannot survive.
+    return ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
 }
 
 }  // namespace hostviews

@@ -1,6 +1,8 @@
 #include "sim/SimViewFactory.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "hostviews/CircularImageView.h"
 #include "hostviews/HomeAdapter.h"
@@ -39,9 +41,23 @@ std::shared_ptr<hostviews::VTPageAdapter> SimViewFactory::makeVTPageAdapter(std:
 std::shared_ptr<hostviews::ViewPagerTask> SimViewFactory::makeViewPagerTask(int periodMillis, std::shared_ptr<tk::ViewPager> pager) {
     return std::make_shared<hostviews::ViewPagerTask>(periodMillis, pager);
 }
+namespace {
+
+// The host's timer takes whole 64-bit milliseconds; a time from the host's data may lie beyond
+// them (or be no number), so it is held at the nearest end, and a non-number counts as 0.
+std::int64_t saturatedMillis(double millis) {
+    if (std::isnan(millis)) return 0;
+    constexpr double top = 9223372036854774784.0;  // the largest double below 2^63
+    if (millis >= top) return std::numeric_limits<std::int64_t>::max();
+    if (millis <= -top) return std::numeric_limits<std::int64_t>::min();
+    return std::llround(millis);
+}
+
+}  // namespace
+
 std::shared_ptr<hostviews::myTimerUpTimer> SimViewFactory::makeMyTimerUpTimer(double startMillis, double stepMillis) {
     return std::make_shared<hostviews::myTimerUpTimer>(
-        std::llround(startMillis), std::llround(stepMillis), host_->environment().looper());
+        saturatedMillis(startMillis), saturatedMillis(stepMillis), host_->environment().looper());
 }
 std::shared_ptr<hostviews::CircularImageView> SimViewFactory::makeCircularImageView(tk::Context& context) {
     return std::make_shared<hostviews::CircularImageView>(context);

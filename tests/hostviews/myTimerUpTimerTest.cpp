@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "hostviews/myTimerUpTimer.h"
 #include "toolkit/Looper.h"
 
@@ -46,6 +48,27 @@ TEST(myTimerUpTimerTest, a_step_that_is_not_positive_counts_every_millisecond) {
     looper.advance(1234);
     EXPECT_EQ(timer.nowMillis(), 1234);
     EXPECT_EQ(timer.getNowTime(), 1);
+}
+
+TEST(myTimerUpTimerTest, start_values_at_the_ends_of_the_range_read_whole_seconds_rounded_down) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {lowest, lowest / 1000 - 1}, {-1, -1}, {-1000, -1}, {-1001, -2}, {highest, highest / 1000}};
+    for (const auto& [start, seconds] : cases) {
+        SCOPED_TRACE(start);
+        tk::Looper looper;
+        myTimerUpTimer timer(start, 1000, looper);
+        EXPECT_EQ(timer.getNowTime(), seconds);
+    }
+}
+
+TEST(myTimerUpTimerTest, a_clock_near_the_top_of_the_range_stops_there_instead_of_wrapping) {
+    tk::Looper looper;
+    myTimerUpTimer timer(std::numeric_limits<std::int64_t>::max() - 500, 1000, looper);
+    timer.start();
+    looper.advance(5000);
+    EXPECT_EQ(timer.nowMillis(), std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
+#include "hostviews/myTimerUpTimer.h"
 #include "module/host/NamedFunctions.h"
 #include "module/host/ReportContants.h"
 #include "sim/SimHost.h"
@@ -311,6 +314,25 @@ TEST(SimEnvironment, the_screen_is_landscape_whatever_order_the_device_gives) {
     const auto& resources = env.resources();
     EXPECT_NE(resources.getIdentifier("drawDialog", "style", resources.packageName()), 0);
     EXPECT_NE(resources.getIdentifier("fudai_animation", "anim", resources.packageName()), 0);
+}
+
+TEST_F(SimHostTest, a_server_clock_from_a_time_beyond_whole_milliseconds_holds_at_the_nearest_end) {
+    load("{}");
+    const struct {
+        const char* name;
+        double startMillis;
+        std::int64_t expected;
+    } cases[] = {
+        {"far future", 1e303, std::numeric_limits<std::int64_t>::max()},
+        {"far past", -1e303, std::numeric_limits<std::int64_t>::min()},
+        {"not a number", std::nan(""), 0},
+        {"fractional", 1500.6, 1501},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clock = host_->views().makeMyTimerUpTimer(c.startMillis, 1000);
+        EXPECT_EQ(clock->nowMillis(), c.expected);
+    }
 }
 
 }  // namespace
