@@ -3,8 +3,9 @@
 #include <gumbo.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstdlib>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "toolkit/Color.h"
@@ -98,29 +99,10 @@ int headingLevel(GumboTag tag) {
     }
 }
 
-void walk(const GumboNode& node, Builder& out);
-
-void walkChildren(const GumboVector& children, Builder& out) {
-    for (unsigned i = 0; i < children.length; ++i) walk(*static_cast<const GumboNode*>(children.data[i]), out);
-}
-
-void walkElement(const GumboElement& element, Builder& out) {
+// What an element adds once its children are done: its span and the blank line after a block.
+void closeElement(const GumboElement& element, std::size_t order, int start, Builder& out) {
     const GumboTag tag = element.tag;
-    if (tag == GUMBO_TAG_BR) {
-        out.lineBreak();
-        return;
-    }
-    if (tag == GUMBO_TAG_IMG) {
-        out.objectCharacter();
-        return;
-    }
-    const bool block = isBlock(tag);
-    if (block) out.blankLine();
-    const std::size_t order = out.nextOrder();
-    const int start = out.position();
-    walkChildren(element.children, out);
     const int end = out.position();
-
     auto span = [&](tk::SpanKind kind) {
         tk::Span s;
         s.kind = kind;
@@ -166,27 +148,99 @@ void walkElement(const GumboElement& element, Builder& out) {
             }
             break;
     }
-    if (block) out.blankLine();
+    if (isBlock(tag)) out.blankLine();
 }
 
-void walk(const GumboNode& node, Builder& out) {
-    switch (node.type) {
-        case GUMBO_NODE_DOCUMENT: walkChildren(node.v.document.children, out); break;
-        case GUMBO_NODE_ELEMENT:
-        case GUMBO_NODE_TEMPLATE: walkElement(node.v.element, out); break;
-        case GUMBO_NODE_TEXT:
-        case GUMBO_NODE_CDATA:
-        case GUMBO_NODE_WHITESPACE: out.text(node.v.text.text); break;
-        case GUMBO_NODE_COMMENT: break;
+// The tree is walked with a stack of its own: a host's text may nest tags far deeper than the
+// thread's stack would take in recursion.
+void walk(const GumboNode& root, Builder& out) {
+    struct Open {
+        const GumboNode* node;
+        const GumboVector* children;
+        unsigned next = 0;
+        std::size_t order = 0;
+        int start = 0;
+    };
+    std::vector<Open> stack;
+    auto enter = [&](const GumboNode& node) {
+        switch (node.type) {
+            case GUMBO_NODE_DOCUMENT: stack.push_back({&node, &node.v.document.children}); break;
+            case GUMBO_NODE_ELEMENT:
+            case GUMBO_NODE_TEMPLATE: {
+                const GumboElement& element = node.v.element;
+                if (element.tag == GUMBO_TAG_BR) {
+                    out.lineBreak();
+                    break;
+                }
+                if (element.tag == GUMBO_TAG_IMG) {
+                    out.objectCharacter();
+                    break;
+                }
+                if (isBlock(element.tag)) out.blankLine();
+                const std::size_t order = out.nextOrder();
+                stack.push_back({&node, &element.children, 0, order, out.position()});
+                break;
+            }
+            case GUMBO_NODE_TEXT:
+            case GUMBO_NODE_CDATA:
+            case GUMBO_NODE_WHITESPACE: out.text(node.v.text.text); break;
+            case GUMBO_NODE_COMMENT: break;
+        }
+    };
+    enter(root);
+    while (!stack.empty()) {
+        Open& top = stack.back();
+        if (top.next < top.children->length) {
+            enter(*static_cast<const GumboNode*>(top.children->data[top.next++]));
+            continue;
+        }
+        const Open done = top;
+        stack.pop_back();
+        if (done.node->type != GUMBO_NODE_DOCUMENT) closeElement(done.node->v.element, done.order, done.start, out);
     }
 }
+
+// The parser's memory: what it frees while parsing is freed at once, and the tree it leaves is
+// freed all together at the end, because freeing it node by node recurses as deep as the tags nest.
+class ParseArena {
+public:
+    ParseArena() = default;
+    ParseArena(const ParseArena&) = delete;
+    ParseArena& operator=(const ParseArena&) = delete;
+    ~ParseArena() {
+        for (void* block : blocks_) std::free(block);
+    }
+    // Nothing may be thrown through the parser's C frames: out of memory gives null, as the
+    // parser's own allocator would.
+    static void* allocate(void* arena, std::size_t size) noexcept {
+        auto* self = static_cast<ParseArena*>(arena);
+        void* block = std::malloc(size == 0 ? 1 : size);
+        if (!block) return nullptr;
+        try {
+            self->blocks_.insert(block);
+        } catch (...) {
+            std::free(block);
+            return nullptr;
+        }
+        return block;
+    }
+    static void deallocate(void* arena, void* block) noexcept {
+        if (static_cast<ParseArena*>(arena)->blocks_.erase(block) > 0) std::free(block);
+    }
+
+private:
+    std::unordered_set<void*> blocks_;
+};
 
 }  // namespace
 
 tk::SpannedText Html::fromHtml(std::string_view html) {
-    std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> parsed(
-        gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()),
-        [](GumboOutput* o) { gumbo_destroy_output(&kGumboDefaultOptions, o); });
+    ParseArena arena;
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &ParseArena::allocate;
+    options.deallocator = &ParseArena::deallocate;
+    options.userdata = &arena;
+    const GumboOutput* parsed = gumbo_parse_with_options(&options, html.data(), html.size());
     Builder out;
     if (parsed) walk(*parsed->document, out);
     return out.finish();

@@ -88,5 +88,16 @@ TEST(HtmlTest, malformed_markup_still_gives_its_text) {
     EXPECT_EQ(Html::fromHtml("").text(), "");
 }
 
+TEST(HtmlTest, tags_nested_far_deeper_than_a_call_stack_still_give_their_text_and_spans) {
+    std::string html;
+    for (int i = 0; i < 10000; ++i) html += "<div>";
+    html += "<b>deep</b>";
+    const auto text = Html::fromHtml(html);
+    EXPECT_EQ(text.text(), "deep\n\n");
+    ASSERT_FALSE(text.spans().empty());
+    EXPECT_EQ(text.spans().back().kind, SpanKind::Bold);
+    EXPECT_EQ(text.spans().back().end, 4);
+}
+
 }  // namespace
 }  // namespace hostviews
