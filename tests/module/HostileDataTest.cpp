@@ -244,6 +244,20 @@ protected:
         entry("closeAllDialog");
         entry("onDestory");
     }
+    /// Only the listed entry operations failed and nothing escaped elsewhere; then dropping the
+    /// module and host leaves as many live views as there were at `liveBefore`.
+    void expectOnlyAllowedFailuresThenRelease(const std::set<std::string>& mayFail, long liveBefore) {
+        EXPECT_EQ(outsideErrors_, std::vector<std::string>{});
+        for (const std::string& name : failedEntries()) {
+            EXPECT_TRUE(mayFail.count(name)) << name << " failed:\n" << errorLines();
+        }
+        module_->closeAllDialog();
+        module_.reset();
+        touch_.reset();
+        host_.reset();
+        EXPECT_EQ(tk::View::liveCount(), liveBefore);
+    }
+
     std::set<std::string> failedEntries() const {
         std::set<std::string> out;
         for (const Json& line : host_->transcript().lines()) {
@@ -272,15 +286,7 @@ TEST_F(HostileDataTest, odd_host_data_never_breaks_the_panel_and_every_view_is_r
         runaway_ = false;
         playThePanel();
         EXPECT_FALSE(runaway_) << "work kept falling due without the clock moving on";
-        EXPECT_EQ(outsideErrors_, std::vector<std::string>{});
-        for (const std::string& name : failedEntries()) {
-            EXPECT_TRUE(c.mayFail.count(name)) << name << " failed:\n" << errorLines();
-        }
-        module_->closeAllDialog();
-        module_.reset();
-        touch_.reset();
-        host_.reset();
-        EXPECT_EQ(tk::View::liveCount(), before);
+        expectOnlyAllowedFailuresThenRelease(c.mayFail, before);
     }
 }
 
@@ -318,15 +324,7 @@ TEST_F(HostileDataTest, the_flags_without_a_context_or_a_directory_break_nothing
         entry("onDestory");
         entry("showDialogByFlag", {"4", context, directory});
         entry("onDestory");
-        EXPECT_EQ(outsideErrors_, std::vector<std::string>{});
-        for (const std::string& name : failedEntries()) {
-            EXPECT_TRUE(c.mayFail.count(name)) << name << " failed:\n" << errorLines();
-        }
-        module_->closeAllDialog();
-        module_.reset();
-        touch_.reset();
-        host_.reset();
-        EXPECT_EQ(tk::View::liveCount(), before);
+        expectOnlyAllowedFailuresThenRelease(c.mayFail, before);
     }
 }
 
