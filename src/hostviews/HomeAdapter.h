@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "module/host/NamedFunctions.h"
-#include "module/host/Value.h"
-#include "toolkit/Adapter.h"
+#include "hostapi/NamedFunctions.h"
+#include "hostapi/Value.h"
+#include "hostapi/HostViews.h"
 
 namespace tk {
 class Context;
@@ -18,23 +18,20 @@ class Context;
 
 namespace hostviews {
 
-class HomeAdapter : public tk::Adapter {
+class HomeAdapter final : public opsui::host::HomeAdapter {
 public:
     HomeAdapter(tk::Context* context, std::string functionName, opsui::host::NamedFunctions& functions);
 
     /// Replaces the items with a list Value (absent means none) and redraws the list; throws
     /// HostValueError for any other kind.
-    void setData(opsui::host::Value list);
+    void setData(opsui::host::Value list) override;
     /// A host list of records: each element is the record (absent entries stay absent).
-    template <class T>
-    void setData(const opsui::host::HostList<T>& list) {
-        setData(opsui::host::Value::listOf(list));
-    }
-    const opsui::host::Value& data() const { return data_; }
+    using opsui::host::HomeAdapter::setData;
+    const opsui::host::Value& data() const override { return data_; }
 
     /// Stores the selected index (-1 for none) and binds every shown item again.
-    void setSelectPosition(int position);
-    int selectPosition() const { return selectPosition_; }
+    void setSelectPosition(int position) override;
+    int selectPosition() const override { return selectPosition_; }
 
     tk::Context* context() const { return context_; }
     const std::string& functionName() const { return functionName_; }

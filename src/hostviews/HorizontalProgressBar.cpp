@@ -6,7 +6,7 @@ namespace hostviews {
 
 HorizontalProgressBar::HorizontalProgressBar(
     tk::Context& context, const opsui::host::Value& /*attributes*/, const opsui::host::Value& /*style*/)
-    : tk::View(context) {}
+    : opsui::host::HorizontalProgressBar(context) {}
 
 void HorizontalProgressBar::setMax(int max) {
     max_ = std::max(1, max);

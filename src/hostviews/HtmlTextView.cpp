@@ -15,7 +15,7 @@ const std::string kEllipsis = "\xE2\x80\xA6";
 }  // namespace
 
 HtmlTextView::HtmlTextView(tk::Context& context, opsui::host::NamedFunctions* functions)
-    : tk::TextView(context), functions_(functions) {}
+    : opsui::host::HtmlTextView(context), functions_(functions) {}
 
 void HtmlTextView::setContent(const std::string& html) { setText(Html::fromHtml(html)); }
 

@@ -8,27 +8,26 @@
 #include <optional>
 #include <string>
 
-#include "module/host/NamedFunctions.h"
-#include "toolkit/TextView.h"
+#include "hostapi/NamedFunctions.h"
+#include "hostapi/HostViews.h"
 
 namespace hostviews {
 
-class HtmlTextView : public tk::TextView {
+class HtmlTextView final : public opsui::host::HtmlTextView {
 public:
-    using LinkListener = std::function<void(const std::string& url)>;
 
     explicit HtmlTextView(tk::Context& context, opsui::host::NamedFunctions* functions = nullptr);
     std::string typeName() const override { return "HtmlTextView"; }
 
     /// Shows the HTML text.
-    void setContent(const std::string& html);
+    void setContent(const std::string& html) override;
     /// Plain text (no markup) replaces the content.
     using tk::TextView::setText;
 
     /// With `enabled`, a link tap calls the module function `functionName` with the address.
-    void setLogReport(bool enabled, std::string functionName);
+    void setLogReport(bool enabled, std::string functionName) override;
     void setNamedFunctions(opsui::host::NamedFunctions* functions) { functions_ = functions; }
-    void setOnLinkClickListener(LinkListener listener) { linkListener_ = std::move(listener); }
+    void setOnLinkClickListener(LinkListener listener) override { linkListener_ = std::move(listener); }
 
     /// The address of the link under (x, y), in view coordinates, as last laid out.
     std::optional<std::string> linkAt(float x, float y) const;

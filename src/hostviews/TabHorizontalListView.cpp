@@ -22,7 +22,7 @@ private:
 };
 
 TabHorizontalListView::TabHorizontalListView(tk::Context& context, opsui::host::NamedFunctions* functions)
-    : HorizontalListView(context), functions_(functions) {}
+    : HorizontalScrolling(context), functions_(functions) {}
 
 void TabHorizontalListView::setUserModule(bool enabled, std::string leftFunction, std::string rightFunction) {
     userModule_ = enabled;

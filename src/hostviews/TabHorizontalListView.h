@@ -10,48 +10,44 @@
 #include <string>
 
 #include "hostviews/HorizontalListView.h"
-#include "module/host/EdgeListener.h"
-#include "module/host/NamedFunctions.h"
-#include "module/host/Value.h"
+#include "hostapi/EdgeListener.h"
+#include "hostapi/HostViews.h"
+#include "hostapi/NamedFunctions.h"
+#include "hostapi/Value.h"
 
 namespace hostviews {
 
-class TabHorizontalListView : public HorizontalListView {
+class TabHorizontalListView final : public HorizontalScrolling<opsui::host::TabHorizontalListView> {
 public:
-    /// Edge codes of onBianJie.
-    static constexpr int EDGE_NONE = 0;
-    static constexpr int EDGE_START = 1;
-    static constexpr int EDGE_END = 2;
-    static constexpr int EDGE_BETWEEN = 5;
 
     /// `functions` (not owned, may be null) is what the paging functions are called through.
     explicit TabHorizontalListView(tk::Context& context, opsui::host::NamedFunctions* functions = nullptr);
     std::string typeName() const override { return "TabHorizontalListView"; }
 
     /// With `enabled`, scrollLeft/scrollRight call the two named functions instead of scrolling.
-    void setUserModule(bool enabled, std::string leftFunction, std::string rightFunction);
-    bool isUserModule() const { return userModule_; }
+    void setUserModule(bool enabled, std::string leftFunction, std::string rightFunction) override;
+    bool isUserModule() const override { return userModule_; }
     /// One page (the list's width) towards the start; through the left function when handed over.
-    void scrollLeft();
+    void scrollLeft() override;
     /// One page towards the end; through the right function when handed over.
-    void scrollRight();
+    void scrollRight() override;
     /// The listener the paging functions are given; one for the life of the list.
-    const std::shared_ptr<opsui::host::EdgeListener>& edgeListener();
+    const std::shared_ptr<opsui::host::EdgeListener>& edgeListener() override;
     /// The last code the edge listener was told, EDGE_NONE before any.
-    int edgeCode() const { return edgeCode_; }
+    int edgeCode() const override { return edgeCode_; }
 
     /// Turns off scrolling by touch; taps still click items.
-    void disableTouchWithoutClick() { setTouchScrollEnabled(false); }
-    int getFirstVisiblePosition() const { return firstVisiblePosition(); }
-    int getLastVisiblePosition() const { return lastVisiblePosition(); }
+    void disableTouchWithoutClick() override { setTouchScrollEnabled(false); }
+    int getFirstVisiblePosition() const override { return firstVisiblePosition(); }
+    int getLastVisiblePosition() const override { return lastVisiblePosition(); }
     /// Width in device pixels, as last laid out.
-    float getWidth() const { return width(); }
+    float getWidth() const override { return width(); }
     /// Current content offset in device pixels.
-    float getScrollOffset() const { return scrollOffset(); }
+    float getScrollOffset() const override { return scrollOffset(); }
 
-    using HorizontalListView::scrollTo;
+    using HorizontalScrolling::scrollTo;
     /// The offset as a number or as a text holding one; throws HostValueError otherwise.
-    void scrollTo(const opsui::host::Value& x);
+    void scrollTo(const opsui::host::Value& x) override;
 
 private:
     class Edge;

@@ -2,7 +2,7 @@
 // The host's timer text view: a text view made with an optional attribute set, which it ignores.
 // No screen of the module uses it.
 
-#include "module/host/Value.h"
+#include "hostapi/Value.h"
 #include "toolkit/TextView.h"
 
 namespace hostviews {

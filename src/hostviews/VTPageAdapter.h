@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "toolkit/PagerAdapter.h"
+#include "hostapi/HostViews.h"
 
 namespace hostviews {
 
-class VTPageAdapter : public tk::PagerAdapter {
+class VTPageAdapter final : public opsui::host::VTPageAdapter {
 public:
     explicit VTPageAdapter(std::vector<tk::ViewPtr> views);
 
-    const std::vector<tk::ViewPtr>& views() const { return views_; }
+    const std::vector<tk::ViewPtr>& views() const override { return views_; }
 
     int count() const override { return static_cast<int>(views_.size()); }
     /// Adds the view at `position` to the pager; its key is the view.

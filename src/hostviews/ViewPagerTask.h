@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "hostapi/HostViews.h"
 #include "toolkit/Looper.h"
 
 namespace tk {
@@ -16,21 +17,21 @@ class ViewPager;
 
 namespace hostviews {
 
-class ViewPagerTask {
+class ViewPagerTask final : public opsui::host::ViewPagerTask {
 public:
     /// Throws HostViewError when `periodMs` is not positive or `pager` is null.
     ViewPagerTask(int periodMs, const std::shared_ptr<tk::ViewPager>& pager);
-    ~ViewPagerTask();
+    ~ViewPagerTask() override;
     ViewPagerTask(const ViewPagerTask&) = delete;
     ViewPagerTask& operator=(const ViewPagerTask&) = delete;
 
-    void setMaxSize(int count) { maxSize_ = count; }
-    int maxSize() const { return maxSize_; }
+    void setMaxSize(int count) override { maxSize_ = count; }
+    int maxSize() const override { return maxSize_; }
     /// The first turn comes one period from now; starting a running task starts its period again.
-    void start();
-    void cancel();
-    const std::string& isCancel() const { return isCancel_; }
-    int periodMs() const { return periodMs_; }
+    void start() override;
+    void cancel() override;
+    const std::string& isCancel() const override { return isCancel_; }
+    int periodMs() const override { return periodMs_; }
 
 private:
     void schedule();

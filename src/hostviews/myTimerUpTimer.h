@@ -6,22 +6,23 @@
 
 #include <cstdint>
 
+#include "hostapi/HostViews.h"
 #include "toolkit/Looper.h"
 
 namespace hostviews {
 
-class myTimerUpTimer {
+class myTimerUpTimer final : public opsui::host::myTimerUpTimer {
 public:
     /// A step of 0 or less counts every millisecond.
     myTimerUpTimer(std::int64_t startMillis, std::int64_t stepMillis, tk::Looper& looper);
 
-    void start();
-    void cancel();
-    bool isRunning() const { return running_; }
+    void start() override;
+    void cancel() override;
+    bool isRunning() const override { return running_; }
     /// The server time in milliseconds.
-    std::int64_t nowMillis() const;
+    std::int64_t nowMillis() const override;
     /// The server time in seconds (rounded down).
-    std::int64_t getNowTime() const;
+    std::int64_t getNowTime() const override;
 
 private:
     std::int64_t baseMillis_;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "module/host/HostObject.h"
-#include "module/host/ResponseActInfoModel.h"
+#include "hostapi/HostObject.h"
+#include "hostapi/ResponseActInfoModel.h"
 
 namespace tk {
 class Context;

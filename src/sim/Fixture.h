@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "module/host/ActiveDataController.h"
+#include "hostapi/ActiveDataController.h"
 #include "sim/RecordJson.h"
 #include "toolkit/Color.h"
 

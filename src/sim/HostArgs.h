@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "module/host/Value.h"
+#include "hostapi/Value.h"
 #include "sim/RecordJson.h"
 
 namespace sim {

@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "module/host/ExtendModel.h"
-#include "module/host/FlowModel.h"
-#include "module/host/GPMGoodsDetail.h"
-#include "module/host/GoodsModel.h"
-#include "module/host/InitModeModel.h"
-#include "module/host/OnlineMsgInfoModel.h"
-#include "module/host/PrizeModel.h"
-#include "module/host/ResponseActInfoModel.h"
-#include "module/host/ResponseModel.h"
+#include "hostapi/ExtendModel.h"
+#include "hostapi/FlowModel.h"
+#include "hostapi/GPMGoodsDetail.h"
+#include "hostapi/GoodsModel.h"
+#include "hostapi/InitModeModel.h"
+#include "hostapi/OnlineMsgInfoModel.h"
+#include "hostapi/PrizeModel.h"
+#include "hostapi/ResponseActInfoModel.h"
+#include "hostapi/ResponseModel.h"
 #include "sim/JsonError.h"
 
 namespace sim {

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "module/host/ActiveDataController.h"
-#include "module/host/Config.h"
-#include "module/host/ModuleLoadFileProxy.h"
+#include "hostapi/ActiveDataController.h"
+#include "hostapi/Config.h"
+#include "hostapi/ModuleLoadFileProxy.h"
 #include "sim/Fixture.h"
 
 namespace sim {

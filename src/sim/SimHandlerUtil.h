@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "module/host/HandlerUtil.h"
+#include "hostapi/HandlerUtil.h"
 
 namespace sim {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "module/host/Host.h"
-#include "module/host/NamedFunctions.h"
+#include "hostapi/Host.h"
+#include "hostapi/NamedFunctions.h"
 #include "sim/Fixture.h"
 #include "sim/SimDataController.h"
 #include "sim/SimEnvironment.h"

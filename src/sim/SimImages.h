@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "module/host/GeneralUtils.h"
-#include "module/host/ImageUtil.h"
+#include "hostapi/GeneralUtils.h"
+#include "hostapi/ImageUtil.h"
 #include "sim/Fixture.h"
 
 namespace sim {

@@ -2,12 +2,12 @@
 // The simulated host's reporters, logger and game bridge: each call is recorded in the
 // transcript and, where a real host would act later, acted on (the memory release task).
 
-#include "module/host/ActiveDialogUtil.h"
-#include "module/host/LogReportUtil.h"
-#include "module/host/Logger.h"
-#include "module/host/ReportUtil.h"
-#include "module/host/TivoranCallBack.h"
-#include "module/host/TivoranManager.h"
+#include "hostapi/ActiveDialogUtil.h"
+#include "hostapi/LogReportUtil.h"
+#include "hostapi/Logger.h"
+#include "hostapi/ReportUtil.h"
+#include "hostapi/TivoranCallBack.h"
+#include "hostapi/TivoranManager.h"
 
 namespace sim {
 

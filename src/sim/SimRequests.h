@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "module/host/DataAllRequest.h"
-#include "module/host/TivoranPay.h"
+#include "hostapi/DataAllRequest.h"
+#include "hostapi/TivoranPay.h"
 #include "sim/Fixture.h"
 
 namespace sim {

@@ -2,9 +2,9 @@
 // The simulated host's text and record helpers (not recorded: they only compute).
 // A goods record's picture text is a JSON object text: {"pic_url": "...", "fudai_img": "..."}.
 
-#include "module/host/CommonUtil.h"
-#include "module/host/JsonUtilTools.h"
-#include "module/host/ViewGradientUtils.h"
+#include "hostapi/CommonUtil.h"
+#include "hostapi/JsonUtilTools.h"
+#include "hostapi/ViewGradientUtils.h"
 
 namespace sim {
 

@@ -23,22 +23,22 @@ opsui::host::Value SimViewFactory::ModuleCalls::callByName(const std::string& na
     return result ? *result : opsui::host::Value();
 }
 
-std::shared_ptr<hostviews::HomeAdapter> SimViewFactory::makeHomeAdapter(tk::Context* context, const std::string& functionName) {
+std::shared_ptr<opsui::host::HomeAdapter> SimViewFactory::makeHomeAdapter(tk::Context* context, const std::string& functionName) {
     return std::make_shared<hostviews::HomeAdapter>(context, functionName, calls_);
 }
-std::shared_ptr<hostviews::HorizontalListView> SimViewFactory::makeHorizontalListView(tk::Context& context) {
+std::shared_ptr<opsui::host::HorizontalListView> SimViewFactory::makeHorizontalListView(tk::Context& context) {
     return std::make_shared<hostviews::HorizontalListView>(context);
 }
-std::shared_ptr<hostviews::TabHorizontalListView> SimViewFactory::makeTabHorizontalListView(tk::Context& context) {
+std::shared_ptr<opsui::host::TabHorizontalListView> SimViewFactory::makeTabHorizontalListView(tk::Context& context) {
     return std::make_shared<hostviews::TabHorizontalListView>(context, &calls_);
 }
-std::shared_ptr<hostviews::HtmlTextView> SimViewFactory::makeHtmlTextView(tk::Context& context) {
+std::shared_ptr<opsui::host::HtmlTextView> SimViewFactory::makeHtmlTextView(tk::Context& context) {
     return std::make_shared<hostviews::HtmlTextView>(context, &calls_);
 }
-std::shared_ptr<hostviews::VTPageAdapter> SimViewFactory::makeVTPageAdapter(std::vector<tk::ViewPtr> views) {
+std::shared_ptr<opsui::host::VTPageAdapter> SimViewFactory::makeVTPageAdapter(std::vector<tk::ViewPtr> views) {
     return std::make_shared<hostviews::VTPageAdapter>(std::move(views));
 }
-std::shared_ptr<hostviews::ViewPagerTask> SimViewFactory::makeViewPagerTask(int periodMillis, std::shared_ptr<tk::ViewPager> pager) {
+std::shared_ptr<opsui::host::ViewPagerTask> SimViewFactory::makeViewPagerTask(int periodMillis, std::shared_ptr<tk::ViewPager> pager) {
     return std::make_shared<hostviews::ViewPagerTask>(periodMillis, pager);
 }
 namespace {
@@ -55,17 +55,17 @@ std::int64_t saturatedMillis(double millis) {
 
 }  // namespace
 
-std::shared_ptr<hostviews::myTimerUpTimer> SimViewFactory::makeMyTimerUpTimer(double startMillis, double stepMillis) {
+std::shared_ptr<opsui::host::myTimerUpTimer> SimViewFactory::makeMyTimerUpTimer(double startMillis, double stepMillis) {
     return std::make_shared<hostviews::myTimerUpTimer>(
         saturatedMillis(startMillis), saturatedMillis(stepMillis), host_->environment().looper());
 }
-std::shared_ptr<hostviews::CircularImageView> SimViewFactory::makeCircularImageView(tk::Context& context) {
+std::shared_ptr<tk::ImageView> SimViewFactory::makeCircularImageView(tk::Context& context) {
     return std::make_shared<hostviews::CircularImageView>(context);
 }
-std::shared_ptr<hostviews::HorizontalProgressBar> SimViewFactory::makeHorizontalProgressBar(tk::Context& context) {
+std::shared_ptr<opsui::host::HorizontalProgressBar> SimViewFactory::makeHorizontalProgressBar(tk::Context& context) {
     return std::make_shared<hostviews::HorizontalProgressBar>(context);
 }
-std::shared_ptr<hostviews::TimerTextView> SimViewFactory::makeTimerTextView(tk::Context& context, const opsui::host::Value& attributes) {
+std::shared_ptr<tk::TextView> SimViewFactory::makeTimerTextView(tk::Context& context, const opsui::host::Value& attributes) {
     return std::make_shared<hostviews::TimerTextView>(context, attributes);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Makes the host's own views for the simulated host.
 
-#include "module/host/HostViewFactory.h"
-#include "module/host/NamedFunctions.h"
+#include "hostapi/HostViewFactory.h"
+#include "hostapi/NamedFunctions.h"
 
 namespace sim {
 
@@ -12,16 +12,16 @@ class SimViewFactory final : public opsui::host::HostViewFactory {
 public:
     explicit SimViewFactory(SimHost& host) : host_(&host), calls_(host) {}
 
-    std::shared_ptr<hostviews::HomeAdapter> makeHomeAdapter(tk::Context* context, const std::string& functionName) override;
-    std::shared_ptr<hostviews::HorizontalListView> makeHorizontalListView(tk::Context& context) override;
-    std::shared_ptr<hostviews::TabHorizontalListView> makeTabHorizontalListView(tk::Context& context) override;
-    std::shared_ptr<hostviews::HtmlTextView> makeHtmlTextView(tk::Context& context) override;
-    std::shared_ptr<hostviews::VTPageAdapter> makeVTPageAdapter(std::vector<tk::ViewPtr> views) override;
-    std::shared_ptr<hostviews::ViewPagerTask> makeViewPagerTask(int periodMillis, std::shared_ptr<tk::ViewPager> pager) override;
-    std::shared_ptr<hostviews::myTimerUpTimer> makeMyTimerUpTimer(double startMillis, double stepMillis) override;
-    std::shared_ptr<hostviews::CircularImageView> makeCircularImageView(tk::Context& context) override;
-    std::shared_ptr<hostviews::HorizontalProgressBar> makeHorizontalProgressBar(tk::Context& context) override;
-    std::shared_ptr<hostviews::TimerTextView> makeTimerTextView(tk::Context& context, const opsui::host::Value& attributes) override;
+    std::shared_ptr<opsui::host::HomeAdapter> makeHomeAdapter(tk::Context* context, const std::string& functionName) override;
+    std::shared_ptr<opsui::host::HorizontalListView> makeHorizontalListView(tk::Context& context) override;
+    std::shared_ptr<opsui::host::TabHorizontalListView> makeTabHorizontalListView(tk::Context& context) override;
+    std::shared_ptr<opsui::host::HtmlTextView> makeHtmlTextView(tk::Context& context) override;
+    std::shared_ptr<opsui::host::VTPageAdapter> makeVTPageAdapter(std::vector<tk::ViewPtr> views) override;
+    std::shared_ptr<opsui::host::ViewPagerTask> makeViewPagerTask(int periodMillis, std::shared_ptr<tk::ViewPager> pager) override;
+    std::shared_ptr<opsui::host::myTimerUpTimer> makeMyTimerUpTimer(double startMillis, double stepMillis) override;
+    std::shared_ptr<tk::ImageView> makeCircularImageView(tk::Context& context) override;
+    std::shared_ptr<opsui::host::HorizontalProgressBar> makeHorizontalProgressBar(tk::Context& context) override;
+    std::shared_ptr<tk::TextView> makeTimerTextView(tk::Context& context, const opsui::host::Value& attributes) override;
 
 private:
     /// What the host views call the module through: the host's recorded calls by name (an

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "module/host/NamedFunctions.h"
+#include "hostapi/NamedFunctions.h"
 #include "sim/SimHost.h"
 #include "toolkit/Button.h"
 #include "toolkit/Dialog.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "module/host/NamedFunctions.h"
+#include "hostapi/NamedFunctions.h"
 #include "toolkit/Context.h"
 #include "toolkit/Looper.h"
 #include "toolkit/Resources.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "module/host/Host.h"
+#include "hostapi/Host.h"
 #include "toolkit/Context.h"
 #include "toolkit/Looper.h"
 #include "toolkit/Resources.h"
@@ -82,16 +82,16 @@ public:
 
 class FakeViewFactory final : public host::HostViewFactory {
 public:
-    std::shared_ptr<hostviews::HomeAdapter> makeHomeAdapter(tk::Context*, const std::string&) override { return nullptr; }
-    std::shared_ptr<hostviews::HorizontalListView> makeHorizontalListView(tk::Context&) override { return nullptr; }
-    std::shared_ptr<hostviews::TabHorizontalListView> makeTabHorizontalListView(tk::Context&) override { return nullptr; }
-    std::shared_ptr<hostviews::HtmlTextView> makeHtmlTextView(tk::Context&) override { return nullptr; }
-    std::shared_ptr<hostviews::VTPageAdapter> makeVTPageAdapter(std::vector<tk::ViewPtr>) override { return nullptr; }
-    std::shared_ptr<hostviews::ViewPagerTask> makeViewPagerTask(int, std::shared_ptr<tk::ViewPager>) override { return nullptr; }
-    std::shared_ptr<hostviews::myTimerUpTimer> makeMyTimerUpTimer(double, double) override { return nullptr; }
-    std::shared_ptr<hostviews::CircularImageView> makeCircularImageView(tk::Context&) override { return nullptr; }
-    std::shared_ptr<hostviews::HorizontalProgressBar> makeHorizontalProgressBar(tk::Context&) override { return nullptr; }
-    std::shared_ptr<hostviews::TimerTextView> makeTimerTextView(tk::Context&, const host::Value& attributes) override {
+    std::shared_ptr<host::HomeAdapter> makeHomeAdapter(tk::Context*, const std::string&) override { return nullptr; }
+    std::shared_ptr<host::HorizontalListView> makeHorizontalListView(tk::Context&) override { return nullptr; }
+    std::shared_ptr<host::TabHorizontalListView> makeTabHorizontalListView(tk::Context&) override { return nullptr; }
+    std::shared_ptr<host::HtmlTextView> makeHtmlTextView(tk::Context&) override { return nullptr; }
+    std::shared_ptr<host::VTPageAdapter> makeVTPageAdapter(std::vector<tk::ViewPtr>) override { return nullptr; }
+    std::shared_ptr<host::ViewPagerTask> makeViewPagerTask(int, std::shared_ptr<tk::ViewPager>) override { return nullptr; }
+    std::shared_ptr<host::myTimerUpTimer> makeMyTimerUpTimer(double, double) override { return nullptr; }
+    std::shared_ptr<tk::ImageView> makeCircularImageView(tk::Context&) override { return nullptr; }
+    std::shared_ptr<host::HorizontalProgressBar> makeHorizontalProgressBar(tk::Context&) override { return nullptr; }
+    std::shared_ptr<tk::TextView> makeTimerTextView(tk::Context&, const host::Value& attributes) override {
         timerTextViews.push_back(attributes);
         return nullptr;
     }

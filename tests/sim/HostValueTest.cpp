@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "module/host/ResponseActInfoModel.h"
-#include "module/host/Value.h"
+#include "hostapi/ResponseActInfoModel.h"
+#include "hostapi/Value.h"
 
 namespace {
 

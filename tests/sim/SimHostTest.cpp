@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "hostviews/myTimerUpTimer.h"
-#include "module/host/NamedFunctions.h"
-#include "module/host/ReportContants.h"
+#include "hostapi/NamedFunctions.h"
+#include "hostapi/ReportContants.h"
 #include "sim/SimHost.h"
 #include "toolkit/ImageView.h"
 

@@ -10,7 +10,7 @@
 
 #include "module/activities/PanelImages.h"
 #include "module/entry/ActivitiesListRoutes.h"
-#include "module/host/ResponseActInfoModel.h"
+#include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/View.h"
 
 namespace opsui {

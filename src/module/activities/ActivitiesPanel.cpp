@@ -1,7 +1,7 @@
 #include "module/activities/ActivitiesPanel.h"
 
-#include "hostviews/HomeAdapter.h"
-#include "hostviews/myTimerUpTimer.h"
+#include "hostapi/HostViews.h"
+#include "hostapi/HostViews.h"
 #include "module/Module.h"
 #include "module/ModuleError.h"
 #include "module/activities/HostMade.h"

@@ -14,17 +14,13 @@
 #include "module/activities/NoticePage.h"
 #include "module/activities/PanelImages.h"
 #include "module/entry/ActivitiesPanelRoutes.h"
-#include "module/host/ActiveDataController.h"
+#include "hostapi/HostViews.h"
+#include "hostapi/ActiveDataController.h"
 #include "toolkit/Button.h"
 #include "toolkit/ImageButton.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/ListView.h"
 #include "toolkit/RelativeLayout.h"
-
-namespace hostviews {
-class HomeAdapter;
-class myTimerUpTimer;
-}  // namespace hostviews
 
 namespace opsui {
 
@@ -62,11 +58,11 @@ public:
 
     const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
     const std::shared_ptr<tk::ListView>& listView() const { return listView_; }
-    const std::shared_ptr<hostviews::HomeAdapter>& adapter() const { return adapter_; }
+    const std::shared_ptr<host::HomeAdapter>& adapter() const { return adapter_; }
     const std::shared_ptr<tk::Button>& closeButton() const { return closeButton_; }
     const tk::ViewPtr& noticeView() const { return noticeView_; }
     const tk::ViewPtr& carouselView() const { return carouselView_; }
-    const std::shared_ptr<hostviews::myTimerUpTimer>& serverClock() const { return clock_; }
+    const std::shared_ptr<host::myTimerUpTimer>& serverClock() const { return clock_; }
     const host::HostList<host::ResponseActInfoModel>& activityList() const { return activities_; }
     const host::HostList<host::ResponseActInfoModel>& advertList() const { return adverts_; }
     int itemPosition() const { return itemPosition_; }
@@ -103,7 +99,7 @@ private:
     std::shared_ptr<tk::RelativeLayout> pageOverlay_;
     std::shared_ptr<tk::RelativeLayout> listContainer_;
     std::shared_ptr<tk::ListView> listView_;
-    std::shared_ptr<hostviews::HomeAdapter> adapter_;
+    std::shared_ptr<host::HomeAdapter> adapter_;
     tk::ViewPtr noticeView_;
     tk::ViewPtr carouselView_;
 
@@ -111,7 +107,7 @@ private:
     host::HostList<host::ResponseActInfoModel> adverts_;
     int itemPosition_ = 0;
     int clickNumber_ = 0;
-    std::shared_ptr<hostviews::myTimerUpTimer> clock_;
+    std::shared_ptr<host::myTimerUpTimer> clock_;
 };
 
 }  // namespace opsui

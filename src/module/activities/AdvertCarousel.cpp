@@ -1,7 +1,7 @@
 #include "module/activities/AdvertCarousel.h"
 
-#include "hostviews/VTPageAdapter.h"
-#include "hostviews/ViewPagerTask.h"
+#include "hostapi/HostViews.h"
+#include "hostapi/HostViews.h"
 #include "module/Module.h"
 #include "module/activities/HostMade.h"
 #include "module/ModuleError.h"

@@ -8,15 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "module/host/ActiveDataController.h"
+#include "hostapi/HostViews.h"
+#include "hostapi/ActiveDataController.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/LinearLayout.h"
 #include "toolkit/RelativeLayout.h"
 #include "toolkit/ViewPager.h"
-
-namespace hostviews {
-class ViewPagerTask;
-}
 
 namespace opsui {
 
@@ -48,7 +45,7 @@ public:
     const std::shared_ptr<tk::ViewPager>& pager() const { return pager_; }
     const std::shared_ptr<tk::LinearLayout>& dotRow() const { return dotRow_; }
     const std::vector<std::shared_ptr<tk::ImageView>>& dots() const { return dots_; }
-    const std::shared_ptr<hostviews::ViewPagerTask>& task() const { return task_; }
+    const std::shared_ptr<host::ViewPagerTask>& task() const { return task_; }
     int currentPosition() const { return currentPosition_; }
 
 private:
@@ -64,7 +61,7 @@ private:
     std::shared_ptr<tk::LinearLayout> dotRow_;
     std::vector<std::shared_ptr<tk::ImageView>> dots_;
     std::size_t dotCount_ = 0;  // of the dot list last built; outlives a release
-    std::shared_ptr<hostviews::ViewPagerTask> task_;
+    std::shared_ptr<host::ViewPagerTask> task_;
     int currentPosition_ = 0;
 };
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "module/activities/PanelImages.h"
-#include "module/host/ResponseActInfoModel.h"
+#include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/ImageButton.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/RelativeLayout.h"

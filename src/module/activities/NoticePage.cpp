@@ -1,6 +1,6 @@
 #include "module/activities/NoticePage.h"
 
-#include "hostviews/HtmlTextView.h"
+#include "hostapi/HostViews.h"
 #include "module/Module.h"
 #include "module/ModuleError.h"
 #include "module/activities/HostMade.h"

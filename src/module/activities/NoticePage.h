@@ -12,16 +12,13 @@
 
 #include "module/activities/PanelImages.h"
 #include "module/entry/NoticePageRoutes.h"
-#include "module/host/ResponseActInfoModel.h"
+#include "hostapi/HostViews.h"
+#include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/ImageButton.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/RelativeLayout.h"
 #include "toolkit/ScrollView.h"
 #include "toolkit/TextView.h"
-
-namespace hostviews {
-class HtmlTextView;
-}
 
 namespace opsui {
 
@@ -53,7 +50,7 @@ public:
     const std::shared_ptr<tk::ImageButton>& goButton() const { return goButton_; }
     const std::shared_ptr<tk::ImageView>& picture() const { return picture_; }
     const std::shared_ptr<tk::ScrollView>& textArea() const { return textArea_; }
-    const std::shared_ptr<hostviews::HtmlTextView>& richText() const { return richText_; }
+    const std::shared_ptr<host::HtmlTextView>& richText() const { return richText_; }
     const host::ResponseActInfoModelPtr& currentRecord() const { return current_; }
     std::optional<std::int64_t> serverTime() const { return serverTime_; }
     /// The layout of the last bind of a present record.
@@ -75,7 +72,7 @@ private:
     std::shared_ptr<tk::ImageButton> goButton_;
     std::shared_ptr<tk::ImageView> picture_;
     std::shared_ptr<tk::ScrollView> textArea_;
-    std::shared_ptr<hostviews::HtmlTextView> richText_;
+    std::shared_ptr<host::HtmlTextView> richText_;
     host::ResponseActInfoModelPtr current_;
     host::Text jumpUrl_;
     std::optional<std::int64_t> serverTime_;

@@ -1,7 +1,7 @@
 #pragma once
 // The activities list's row operation, called by the host's list adapter by name.
 
-#include "module/host/ResponseActInfoModel.h"
+#include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/View.h"
 
 namespace opsui {

@@ -2,7 +2,7 @@
 // What the entry operations ask of the activities panel. The Module holds one; until the panel
 // is built it is the UnbuiltScreens stand-in. User-interface thread only.
 
-#include "module/host/HostObject.h"
+#include "hostapi/HostObject.h"
 
 namespace tk {
 class Context;

@@ -10,9 +10,9 @@
 #include <type_traits>
 
 #include "module/ModuleError.h"
-#include "module/host/HostObject.h"
-#include "module/host/TextOrNumber.h"
-#include "module/host/Value.h"
+#include "hostapi/HostObject.h"
+#include "hostapi/TextOrNumber.h"
+#include "hostapi/Value.h"
 
 namespace opsui {
 

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "module/host/EdgeListener.h"
-#include "module/host/FlowModel.h"
-#include "module/host/ResponseActInfoModel.h"
-#include "module/host/TextOrNumber.h"
+#include "hostapi/EdgeListener.h"
+#include "hostapi/FlowModel.h"
+#include "hostapi/ResponseActInfoModel.h"
+#include "hostapi/TextOrNumber.h"
 #include "toolkit/View.h"
 
 namespace opsui {

@@ -18,7 +18,7 @@
 
 #include "module/ModuleError.h"
 #include "module/entry/ArgReader.h"
-#include "module/host/Value.h"
+#include "hostapi/Value.h"
 
 namespace opsui {
 

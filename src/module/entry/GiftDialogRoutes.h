@@ -1,8 +1,8 @@
 #pragma once
 // What the gift dialog entry asks of the gift-received screen.
 
-#include "module/host/HostObject.h"
-#include "module/host/PrizeModel.h"
+#include "hostapi/HostObject.h"
+#include "hostapi/PrizeModel.h"
 #include "toolkit/View.h"
 
 namespace opsui {

@@ -1,7 +1,7 @@
 #pragma once
 // The lucky-bag goods card operation, called by the host's list adapter by name.
 
-#include "module/host/GoodsModel.h"
+#include "hostapi/GoodsModel.h"
 #include "toolkit/View.h"
 
 namespace opsui {

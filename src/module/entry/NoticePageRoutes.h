@@ -1,7 +1,7 @@
 #pragma once
 // The notice page's link callback, called by the host's rich-text view by name.
 
-#include "module/host/HostObject.h"
+#include "hostapi/HostObject.h"
 
 namespace opsui {
 

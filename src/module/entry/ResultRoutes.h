@@ -1,7 +1,7 @@
 #pragma once
 // What the network answer entry asks of the purchase and claim result handling.
 
-#include "module/host/ResponseModel.h"
+#include "hostapi/ResponseModel.h"
 
 namespace tk {
 class Context;

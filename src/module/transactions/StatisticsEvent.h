@@ -2,8 +2,8 @@
 // One statistics event: the fourteen positional values of the host's staticReport, the first
 // twelve texts and the last two numbers. The two reserved values are always "0".
 
-#include "module/host/HostObject.h"
-#include "module/host/LogReportUtil.h"
+#include "hostapi/HostObject.h"
+#include "hostapi/LogReportUtil.h"
 
 namespace opsui {
 

@@ -1,6 +1,6 @@
 #include "module/transactions/StatisticsEvents.h"
 
-#include "module/host/TextOrNumber.h"
+#include "hostapi/TextOrNumber.h"
 
 namespace opsui {
 

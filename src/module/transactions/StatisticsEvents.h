@@ -5,10 +5,10 @@
 // the records the event is about. Each returns whether the event was sent.
 
 #include "module/ModuleState.h"
-#include "module/host/FlowModel.h"
-#include "module/host/GoodsModel.h"
-#include "module/host/Host.h"
-#include "module/host/ResponseActInfoModel.h"
+#include "hostapi/FlowModel.h"
+#include "hostapi/GoodsModel.h"
+#include "hostapi/Host.h"
+#include "hostapi/ResponseActInfoModel.h"
 #include "module/transactions/StatisticsEvent.h"
 
 namespace opsui {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "module/host/ImageUtil.h"
+#include "hostapi/ImageUtil.h"
 #include "module/ui/Log.h"
 #include "toolkit/View.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "module/host/Logger.h"
-#include "module/host/Value.h"
+#include "hostapi/Logger.h"
+#include "hostapi/Value.h"
 #include "module/ui/Console.h"
 #include "module/ui/ProtectedCall.h"
 

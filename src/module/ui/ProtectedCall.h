@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "module/host/Value.h"
+#include "hostapi/Value.h"
 
 namespace opsui {
 

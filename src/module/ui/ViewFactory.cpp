@@ -36,16 +36,16 @@ std::shared_ptr<tk::ScrollView> ViewFactory::ScrollView(tk::Context& context) co
     return std::make_shared<tk::ScrollView>(context);
 }
 
-std::shared_ptr<hostviews::CircularImageView> ViewFactory::CircularImageView(tk::Context& context) const {
+std::shared_ptr<tk::ImageView> ViewFactory::CircularImageView(tk::Context& context) const {
     return hostViews_->makeCircularImageView(context);
 }
 
-std::shared_ptr<hostviews::HorizontalProgressBar> ViewFactory::HorizontalProgressBar(tk::Context& context,
+std::shared_ptr<host::HorizontalProgressBar> ViewFactory::HorizontalProgressBar(tk::Context& context,
     const host::Value& /*attributes*/, const host::Value& /*style*/) const {
     return hostViews_->makeHorizontalProgressBar(context);
 }
 
-std::shared_ptr<hostviews::TimerTextView> ViewFactory::TimerTextView(tk::Context* context,
+std::shared_ptr<tk::TextView> ViewFactory::TimerTextView(tk::Context* context,
     const host::Value& attributes) const {
     if (!context) return nullptr;
     return hostViews_->makeTimerTextView(*context, attributes);

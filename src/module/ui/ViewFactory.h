@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "module/host/HostViewFactory.h"
-#include "module/host/Value.h"
+#include "hostapi/HostViewFactory.h"
+#include "hostapi/Value.h"
 #include "toolkit/Button.h"
 #include "toolkit/EditText.h"
 #include "toolkit/ImageButton.h"
@@ -33,12 +33,12 @@ public:
     std::shared_ptr<tk::Button> Button(tk::Context& context) const;
     std::shared_ptr<tk::ScrollView> ScrollView(tk::Context& context) const;
 
-    std::shared_ptr<hostviews::CircularImageView> CircularImageView(tk::Context& context) const;
+    std::shared_ptr<tk::ImageView> CircularImageView(tk::Context& context) const;
     /// The attributes and the style are accepted and ignored.
-    std::shared_ptr<hostviews::HorizontalProgressBar> HorizontalProgressBar(tk::Context& context,
+    std::shared_ptr<host::HorizontalProgressBar> HorizontalProgressBar(tk::Context& context,
         const host::Value& attributes = {}, const host::Value& style = {}) const;
     /// Null, and no view made, for an absent context; made with the attributes when present.
-    std::shared_ptr<hostviews::TimerTextView> TimerTextView(tk::Context* context, const host::Value& attributes = {}) const;
+    std::shared_ptr<tk::TextView> TimerTextView(tk::Context* context, const host::Value& attributes = {}) const;
 
     /// `text` as a toast on the context, for the toolkit's long / short duration.
     void long_show(tk::Context& context, const std::string& text) const;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "module/host/Value.h"
+#include "hostapi/Value.h"
 #include "sim/runner/ScenarioStep.h"
 
 namespace sim {

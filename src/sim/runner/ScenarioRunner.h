@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "module/host/NamedFunctions.h"
+#include "hostapi/NamedFunctions.h"
 #include "sim/SimHost.h"
 #include "sim/runner/Scenario.h"
 
