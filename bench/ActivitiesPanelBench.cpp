@@ -8,7 +8,7 @@
 #include <string>
 
 #include "module/Module.h"
-#include "module/activities/ActivitiesPanel.h"
+#include "module/activities_panel/ActivitiesPanel.h"
 #include "sim/SimHost.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "module/ModuleError.h"
-#include "module/activities/ActivitiesPanel.h"
+#include "module/base/ModuleError.h"
+#include "module/activities_panel/ActivitiesPanel.h"
 #include "module/entry/UnbuiltScreens.h"
 #include "toolkit/Dialog.h"
 

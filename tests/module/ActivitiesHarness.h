@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "module/Module.h"
-#include "module/activities/ActivitiesPanel.h"
+#include "module/activities_panel/ActivitiesPanel.h"
 #include "sim/SimHost.h"
 #include "sim/runner/TouchDriver.h"
 

@@ -2,7 +2,7 @@
 
 #include "ActivitiesHarness.h"
 #include "hostviews/HomeAdapter.h"
-#include "module/ui/ViewIds.h"
+#include "module/ids/ViewIds.h"
 #include "toolkit/Dialog.h"
 
 namespace opsui::test {

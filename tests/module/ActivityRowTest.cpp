@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ActivitiesHarness.h"
-#include "module/ui/ViewIds.h"
+#include "module/ids/ViewIds.h"
 #include "toolkit/Color.h"
 #include "toolkit/TextView.h"
 

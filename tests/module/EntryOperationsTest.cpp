@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "module/Module.h"
-#include "module/ModuleError.h"
+#include "module/base/ModuleError.h"
 #include "toolkit/Dialog.h"
 #include "module/FakeHost.h"
 #include "module/RecordingScreens.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "module/Module.h"
-#include "module/ModuleError.h"
-#include "module/ui/ViewIds.h"
+#include "module/base/ModuleError.h"
+#include "module/ids/ViewIds.h"
 #include "toolkit/ImageButton.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/RelativeLayout.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "module/ui/Log.h"
+#include "module/logging/Log.h"
 #include "module/FakeHost.h"
 
 namespace opsui {

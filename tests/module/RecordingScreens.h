@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "module/entry/ActivitiesPanelRoutes.h"
-#include "module/entry/BankCardRoutes.h"
-#include "module/entry/GiftDialogRoutes.h"
-#include "module/entry/ResultRoutes.h"
+#include "module/routes/ActivitiesPanelRoutes.h"
+#include "module/routes/BankCardRoutes.h"
+#include "module/routes/GiftDialogRoutes.h"
+#include "module/routes/ResultRoutes.h"
 #include "toolkit/FrameLayout.h"
 
 namespace opsui::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "module/ModuleError.h"
-#include "module/ui/DesignSizes.h"
-#include "module/ui/Scaling.h"
+#include "module/base/ModuleError.h"
+#include "module/scaling/DesignSizes.h"
+#include "module/scaling/Scaling.h"
 #include "toolkit/ToolkitError.h"
 #include "module/FakeHost.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-#include "module/ModuleError.h"
+#include "module/base/ModuleError.h"
 #include "hostapi/HostObject.h"
 #include "hostapi/TextOrNumber.h"
 #include "hostapi/Value.h"

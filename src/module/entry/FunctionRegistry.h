@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "module/ModuleError.h"
+#include "module/base/ModuleError.h"
 #include "module/entry/ArgReader.h"
 #include "hostapi/Value.h"
 

@@ -3,14 +3,14 @@
 // warning level, that its screen does not exist, and does nothing else; view operations give
 // null. The Module routes to it until a screen's own class takes its place.
 
-#include "module/entry/ActivitiesListRoutes.h"
-#include "module/entry/ActivitiesPanelRoutes.h"
-#include "module/entry/BankCardRoutes.h"
-#include "module/entry/GiftDialogRoutes.h"
-#include "module/entry/LuckyBagItemRoutes.h"
-#include "module/entry/NoticePageRoutes.h"
-#include "module/entry/ResultRoutes.h"
-#include "module/ui/Log.h"
+#include "module/routes/ActivitiesListRoutes.h"
+#include "module/routes/ActivitiesPanelRoutes.h"
+#include "module/routes/BankCardRoutes.h"
+#include "module/routes/GiftDialogRoutes.h"
+#include "module/routes/LuckyBagItemRoutes.h"
+#include "module/routes/NoticePageRoutes.h"
+#include "module/routes/ResultRoutes.h"
+#include "module/logging/Log.h"
 
 namespace opsui {
 

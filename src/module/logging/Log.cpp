@@ -1,8 +1,8 @@
-#include "module/ui/Log.h"
+#include "module/logging/Log.h"
 
 #include <cstdio>
 
-#include "module/ui/CallStack.h"
+#include "module/logging/CallStack.h"
 
 namespace opsui {
 

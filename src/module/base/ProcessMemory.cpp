@@ -1,4 +1,4 @@
-#include "module/activities/ProcessMemory.h"
+#include "module/base/ProcessMemory.h"
 
 #include <malloc.h>
 

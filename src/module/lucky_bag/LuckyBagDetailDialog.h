@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "module/activities/PanelImages.h"
+#include "module/activities_panel/PanelImages.h"
 #include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/ImageButton.h"
 #include "toolkit/ImageView.h"

@@ -1,10 +1,10 @@
-#include "module/ui/Scaling.h"
+#include "module/scaling/Scaling.h"
 
 #include <charconv>
 #include <string>
 
-#include "module/ModuleError.h"
-#include "module/ui/DesignSizes.h"
+#include "module/base/ModuleError.h"
+#include "module/scaling/DesignSizes.h"
 
 namespace opsui {
 

@@ -4,12 +4,12 @@
 // channel ids, buy type and store selection come from the module's state; the screens pass only
 // the records the event is about. Each returns whether the event was sent.
 
-#include "module/ModuleState.h"
+#include "module/base/ModuleState.h"
 #include "hostapi/FlowModel.h"
 #include "hostapi/GoodsModel.h"
 #include "hostapi/Host.h"
 #include "hostapi/ResponseActInfoModel.h"
-#include "module/transactions/StatisticsEvent.h"
+#include "module/events/StatisticsEvent.h"
 
 namespace opsui {
 

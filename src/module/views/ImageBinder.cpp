@@ -1,6 +1,6 @@
-#include "module/ui/ImageBinder.h"
+#include "module/views/ImageBinder.h"
 
-#include "module/ModuleError.h"
+#include "module/base/ModuleError.h"
 #include "toolkit/Context.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/Resources.h"

@@ -1,12 +1,12 @@
-#include "module/activities/AdvertCarousel.h"
+#include "module/advert_carousel/AdvertCarousel.h"
 
 #include "hostapi/HostViews.h"
 #include "hostapi/HostViews.h"
 #include "module/Module.h"
-#include "module/activities/HostMade.h"
-#include "module/ModuleError.h"
-#include "module/ui/DesignSizes.h"
-#include "module/ui/ViewIds.h"
+#include "module/base/HostMade.h"
+#include "module/base/ModuleError.h"
+#include "module/scaling/DesignSizes.h"
+#include "module/ids/ViewIds.h"
 #include "toolkit/Resources.h"
 
 namespace opsui {

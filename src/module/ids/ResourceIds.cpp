@@ -1,4 +1,4 @@
-#include "module/ui/ResourceIds.h"
+#include "module/ids/ResourceIds.h"
 
 #include "toolkit/Context.h"
 #include "toolkit/Resources.h"

@@ -1,4 +1,4 @@
-#include "module/ui/Console.h"
+#include "module/logging/Console.h"
 
 #include <cstdio>
 

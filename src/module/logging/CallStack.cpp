@@ -1,4 +1,4 @@
-#include "module/ui/CallStack.h"
+#include "module/logging/CallStack.h"
 
 #include <backward.hpp>
 #include <dwarf.h>

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "module/activities/PanelImages.h"
-#include "module/entry/NoticePageRoutes.h"
+#include "module/activities_panel/PanelImages.h"
+#include "module/routes/NoticePageRoutes.h"
 #include "hostapi/HostViews.h"
 #include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/ImageButton.h"

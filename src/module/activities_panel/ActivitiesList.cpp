@@ -1,9 +1,9 @@
-#include "module/activities/ActivitiesList.h"
+#include "module/activities_panel/ActivitiesList.h"
 
 #include "module/Module.h"
-#include "module/ModuleError.h"
-#include "module/ui/DesignSizes.h"
-#include "module/ui/ViewIds.h"
+#include "module/base/ModuleError.h"
+#include "module/scaling/DesignSizes.h"
+#include "module/ids/ViewIds.h"
 #include "toolkit/Color.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/RelativeLayout.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "module/activities/PanelImages.h"
-#include "module/entry/ActivitiesListRoutes.h"
+#include "module/activities_panel/PanelImages.h"
+#include "module/routes/ActivitiesListRoutes.h"
 #include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/View.h"
 

@@ -1,4 +1,4 @@
-#include "module/transactions/StatisticsEvents.h"
+#include "module/events/StatisticsEvents.h"
 
 #include "hostapi/TextOrNumber.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hostapi/ImageUtil.h"
-#include "module/ui/Log.h"
+#include "module/logging/Log.h"
 #include "toolkit/View.h"
 
 namespace opsui {

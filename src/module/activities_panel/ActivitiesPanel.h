@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "module/activities/ActivitiesList.h"
-#include "module/activities/AdvertCarousel.h"
-#include "module/activities/LuckyBagDetailDialog.h"
-#include "module/activities/NoticePage.h"
-#include "module/activities/PanelImages.h"
-#include "module/entry/ActivitiesPanelRoutes.h"
+#include "module/activities_panel/ActivitiesList.h"
+#include "module/advert_carousel/AdvertCarousel.h"
+#include "module/lucky_bag/LuckyBagDetailDialog.h"
+#include "module/notice_page/NoticePage.h"
+#include "module/activities_panel/PanelImages.h"
+#include "module/routes/ActivitiesPanelRoutes.h"
 #include "hostapi/HostViews.h"
 #include "hostapi/ActiveDataController.h"
 #include "toolkit/Button.h"

@@ -1,4 +1,4 @@
-#include "module/activities/PanelImages.h"
+#include "module/activities_panel/PanelImages.h"
 
 #include "module/Module.h"
 

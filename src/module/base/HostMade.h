@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "module/ModuleError.h"
+#include "module/base/ModuleError.h"
 
 namespace opsui {
 

@@ -11,8 +11,8 @@
 
 #include "hostapi/Logger.h"
 #include "hostapi/Value.h"
-#include "module/ui/Console.h"
-#include "module/ui/ProtectedCall.h"
+#include "module/logging/Console.h"
+#include "module/logging/ProtectedCall.h"
 
 namespace opsui {
 

@@ -1,8 +1,8 @@
-#include "module/activities/LuckyBagDetailDialog.h"
+#include "module/lucky_bag/LuckyBagDetailDialog.h"
 
 #include "module/Module.h"
-#include "module/ui/DesignSizes.h"
-#include "module/ui/ViewIds.h"
+#include "module/scaling/DesignSizes.h"
+#include "module/ids/ViewIds.h"
 #include "toolkit/Resources.h"
 #include "toolkit/Color.h"
 #include "toolkit/Dialog.h"

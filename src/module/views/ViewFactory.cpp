@@ -1,4 +1,4 @@
-#include "module/ui/ViewFactory.h"
+#include "module/views/ViewFactory.h"
 
 #include "toolkit/Toast.h"
 
