@@ -35,10 +35,12 @@ Module::Module(host::Host& host)
       log_(host.logger(), console_),
       views_(host.views()),
       images_(host.imageUtil(), log_),
-      events_(host, panel_, store_),
+      events_(host, state_.panel, state_.store),
+      context_(ScreenServices{&host, &log_, &scaling_, &views_, &images_, &resourceIds_, &events_, &memory_}, state_,
+          screens_),
       unbuilt_(std::make_shared<UnbuiltScreens>(log_)) {
     // Each screen's class replaces the stand-in on its line once it exists.
-    auto activities = std::make_shared<ActivitiesPanel>(*this);
+    auto activities = std::make_shared<ActivitiesPanel>(context_);
     screens_.activitiesPanel = activities;
     screens_.activitiesList = activities->rows();
     screens_.noticePage = activities->notice();
@@ -75,6 +77,7 @@ void Module::registerOperations() {
         {"itemCount", "scrollX", "edgeListener", "listView"});
     r.add("reportBankCardTableShow", *this, &Module::reportBankCardTableShow, {});
     r.add("noticeLogPort", *this, &Module::noticeLogPort, {"url"});
+    r.add("setNoticeScrollY", *this, &Module::setNoticeScrollY, {});
 }
 
 host::Value Module::callByName(const std::string& name, std::vector<host::Value> args) {
@@ -82,16 +85,16 @@ host::Value Module::callByName(const std::string& name, std::vector<host::Value>
 }
 
 void Module::readSwitches() {
-    switches_.mact_switch = switchSource_->main_act_switch();
-    switches_.mlucky_switch = switchSource_->lucky_act_switch();
-    switches_.fukubukuro_switch = switchSource_->fukubukuro_switch();
+    state_.switches.mact_switch = switchSource_->main_act_switch();
+    state_.switches.mlucky_switch = switchSource_->lucky_act_switch();
+    state_.switches.fukubukuro_switch = switchSource_->fukubukuro_switch();
 }
 
 void Module::switchModule(tk::Context* context, const host::Text& resourceDir) {
     readSwitches();
     loadScreenDpiAndResource(context);
-    if (isOn(switches_.mact_switch)) screens_.activitiesPanel->initMainLayout(context, resourceDir);
-    if (isOn(switches_.fukubukuro_switch)) screens_.bankCard->initBankCardView(context, resourceDir);
+    if (isOn(state_.switches.mact_switch)) screens_.activitiesPanel->initMainLayout(context, resourceDir);
+    if (isOn(state_.switches.fukubukuro_switch)) screens_.bankCard->initBankCardView(context, resourceDir);
 }
 
 void Module::saveSwitch(tk::Context* /*context*/, const host::Text& /*resourceDir*/) { readSwitches(); }
@@ -99,10 +102,10 @@ void Module::saveSwitch(tk::Context* /*context*/, const host::Text& /*resourceDi
 void Module::showDialogByFlag(const host::Value& flag, tk::Context* context, const host::Text& resourceDir) {
     loadScreenDpiAndResource(context);
     // Flags are texts: the number 4 opens nothing.
-    if (flag.isText("4") && isOn(switches_.mact_switch)) {
+    if (flag.isText("4") && isOn(state_.switches.mact_switch)) {
         screens_.activitiesPanel->loadActivityViewAndData(context, resourceDir);
     }
-    if (flag.isText("5") && isOn(switches_.fukubukuro_switch)) {
+    if (flag.isText("5") && isOn(state_.switches.fukubukuro_switch)) {
         screens_.bankCard->loadBankCardAndData(context, resourceDir);
     }
 }
@@ -110,17 +113,17 @@ void Module::showDialogByFlag(const host::Value& flag, tk::Context* context, con
 void Module::dataBindToView() {
     // Each bind is guarded on its own and its failure dropped silently, so a panel that cannot
     // take the fresh data never keeps the store from it.
-    if (isOn(switches_.mact_switch)) {
+    if (isOn(state_.switches.mact_switch)) {
         protectedCall([this] { screens_.activitiesPanel->dataBindToActivitiesPanelLuck(); });
     }
-    if (isOn(switches_.fukubukuro_switch)) {
+    if (isOn(state_.switches.fukubukuro_switch)) {
         protectedCall([this] { screens_.bankCard->dataBindToBankCard(); });
     }
 }
 
 void Module::setAndshowGiftDetialDialog(tk::Context* context, const host::Text& resourceDir,
     const host::HostList<host::PrizeModel>& get_goods, const host::HostList<host::PrizeModel>& exchange_goods) {
-    std::shared_ptr<tk::Dialog>& dialog = dialogs_.sendGiftDialog;
+    std::shared_ptr<tk::Dialog>& dialog = state_.dialogs.sendGiftDialog;
     if (!dialog) {
         if (!context) throw ModuleError("setAndshowGiftDetialDialog: argument 1 (context) is absent");
         tk::ViewPtr content = screens_.giftDialog->sendGiftInitUI(context, resourceDir);
@@ -195,5 +198,7 @@ void Module::bankCardScrollRight(int itemCount, host::TextOrNumber scrollX,
 void Module::reportBankCardTableShow() { screens_.bankCard->reportBankCardTableShow(); }
 
 void Module::noticeLogPort(const host::Text& url) { screens_.noticePage->noticeLogPort(url); }
+
+void Module::setNoticeScrollY() { screens_.noticePage->setNoticeScrollY(); }
 
 }  // namespace opsui

@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "module/base/ModuleState.h"
-#include "module/base/ProcessMemory.h"
-#include "module/routes/ActivitiesListRoutes.h"
-#include "module/routes/ActivitiesPanelRoutes.h"
-#include "module/routes/BankCardRoutes.h"
-#include "module/entry/FunctionRegistry.h"
-#include "module/routes/GiftDialogRoutes.h"
-#include "module/routes/LuckyBagItemRoutes.h"
-#include "module/routes/NoticePageRoutes.h"
-#include "module/routes/ResultRoutes.h"
 #include "hostapi/Host.h"
 #include "hostapi/NamedFunctions.h"
+#include "module/ScreenContext.h"
+#include "module/base/ModuleState.h"
+#include "module/base/ProcessMemory.h"
+#include "module/entry/FunctionRegistry.h"
+#include "module/routes/ScreenRoutes.h"
 #include "module/events/StatisticsEvents.h"
 #include "module/logging/Console.h"
 #include "module/views/ImageBinder.h"
@@ -30,18 +25,6 @@
 namespace opsui {
 
 class UnbuiltScreens;
-
-/// The screen each route reaches. A screen's class takes the place of the stand-in in the
-/// Module's constructor; tests may put their own in.
-struct ScreenRoutes {
-    std::shared_ptr<ActivitiesPanelRoutes> activitiesPanel;
-    std::shared_ptr<ActivitiesListRoutes> activitiesList;
-    std::shared_ptr<NoticePageRoutes> noticePage;
-    std::shared_ptr<LuckyBagItemRoutes> luckyBagItem;
-    std::shared_ptr<GiftDialogRoutes> giftDialog;
-    std::shared_ptr<BankCardRoutes> bankCard;
-    std::shared_ptr<ResultRoutes> results;
-};
 
 class Module final : public host::NamedFunctions {
 public:
@@ -85,6 +68,7 @@ public:
         std::shared_ptr<host::EdgeListener> edgeListener, tk::ViewPtr listView);
     void reportBankCardTableShow();
     void noticeLogPort(const host::Text& url);
+    void setNoticeScrollY();
 
     // What the screens build with.
     host::Host& host() const { return *host_; }
@@ -100,13 +84,15 @@ public:
     ProcessMemory& memory() { return memory_; }
 
     // Module-wide values.
-    FeatureSwitches& switches() { return switches_; }
-    const ChannelConstants& channels() const { return channels_; }
-    PanelState& panel() { return panel_; }
-    StoreState& store() { return store_; }
-    DialogHandles& dialogs() { return dialogs_; }
-    TransactionState& transactions() { return transactions_; }
+    FeatureSwitches& switches() { return state_.switches; }
+    const ChannelConstants& channels() const { return state_.channels; }
+    PanelState& panel() { return state_.panel; }
+    StoreState& store() { return state_.store; }
+    DialogHandles& dialogs() { return state_.dialogs; }
+    TransactionState& transactions() { return state_.transactions; }
     ScreenRoutes& screens() { return screens_; }
+    /// What the Module hands its screens.
+    ScreenContext& screenContext() { return context_; }
 
 private:
     void readSwitches();
@@ -122,17 +108,13 @@ private:
     ViewFactory views_;
     ImageBinder images_;
 
-    FeatureSwitches switches_;
-    ChannelConstants channels_;
-    PanelState panel_;
-    StoreState store_;
-    DialogHandles dialogs_;
-    TransactionState transactions_;
+    ModuleState state_;
     StatisticsEvents events_;
     ProcessMemory memory_;
 
-    std::shared_ptr<UnbuiltScreens> unbuilt_;
     ScreenRoutes screens_;
+    ScreenContext context_;
+    std::shared_ptr<UnbuiltScreens> unbuilt_;
     FunctionRegistry registry_;
 };
 

@@ -1,6 +1,11 @@
 #include "module/activities_panel/ActivitiesList.h"
 
-#include "module/Module.h"
+#include "module/ScreenContext.h"
+#include "module/ids/ResourceIds.h"
+#include "module/logging/Log.h"
+#include "module/scaling/Scaling.h"
+#include "module/views/ImageBinder.h"
+#include "module/views/ViewFactory.h"
 #include "module/base/ModuleError.h"
 #include "module/scaling/DesignSizes.h"
 #include "module/ids/ViewIds.h"
@@ -28,11 +33,11 @@ tk::ViewPtr require(const tk::ViewPtr& view, const char* what) {
 
 }  // namespace
 
-ActivitiesList::ActivitiesList(Module& module) : module_(&module), images_(module) {}
+ActivitiesList::ActivitiesList(ScreenContext& ctx) : ctx_(&ctx), images_(ctx) {}
 
 tk::ViewPtr ActivitiesList::buildRow(tk::Context& context) {
-    const ViewFactory& views = module_->views();
-    const Scaling& s = module_->scaling();
+    const ViewFactory& views = ctx_->views();
+    const Scaling& s = ctx_->scaling();
 
     auto row = views.RelativeLayout(context);
     row->setLayoutParams(s.getAbsListViewParams(HOME_LEFT_LIST_BG_WIDTH, HOME_LEFT_LIST_ITEM_TIP_HEIGHT));
@@ -98,7 +103,7 @@ tk::ViewPtr ActivitiesList::initHomeItem(tk::Context* context, int position, tk:
         (*rows_)[position] = row;
     }
     // A row that cannot be filled is still shown, so the list goes on with its other rows.
-    module_->log().plSafeCallHandler(protectedCall([&] { fillRow(*row, data, position, selectPosition); }));
+    ctx_->log().plSafeCallHandler(protectedCall([&] { fillRow(*row, data, position, selectPosition); }));
     return row;
 }
 
@@ -124,9 +129,9 @@ void ActivitiesList::itemSetData(const tk::ViewPtr& title, const tk::ViewPtr& ba
     require(icon, "icon");
     require(caption, "caption");
     require(redPoint, "red point");
-    const ResourceIds& ids = module_->resourceIds();
+    const ResourceIds& ids = ctx_->resourceIds();
 
-    titleText->setText(module_->host().commonUtil().ToDBC(record->getAct_title()).value_or(""));
+    titleText->setText(ctx_->host().commonUtil().ToDBC(record->getAct_title()).value_or(""));
 
     const host::Text& realicon = record->realicon;
     if (host::isText(realicon, "1")) {
@@ -200,7 +205,7 @@ void ActivitiesList::itemSetData(const tk::ViewPtr& title, const tk::ViewPtr& ba
 
 void ActivitiesList::recycleRecordedRows() {
     if (!rows_) return;
-    const ImageBinder& images = module_->images();
+    const ImageBinder& images = ctx_->images();
     for (const auto& [position, row] : *rows_) {
         for (int id : {activitiesPanelItemLayoutId, activitiesPanelIconId, activitiesPanelTextId,
                  activitiesPanelTipIconId, activePanelItemRedIconId}) {

@@ -2,7 +2,7 @@
 // The rows of the activities list, asked for by the host's list adapter through `initHomeItem`:
 // a new row when the list has none to reuse, else the reused row filled again. Every element is
 // set on every fill, so a reused row shows nothing of its former activity. Keeps the record of
-// the rows it built, by position, for the panel's destroy. The Module must outlive it.
+// the rows it built, by position, for the panel's destroy. The context must outlive it.
 
 #include <map>
 #include <memory>
@@ -15,11 +15,11 @@
 
 namespace opsui {
 
-class Module;
+class ScreenContext;
 
 class ActivitiesList final : public ActivitiesListRoutes {
 public:
-    explicit ActivitiesList(Module& module);
+    explicit ActivitiesList(ScreenContext& ctx);
 
     /// Always gives a row: a fill that fails is logged at error level and the row returned as far
     /// as it was filled. Building a new row needs a context (ModuleError without one).
@@ -42,7 +42,7 @@ private:
     tk::ViewPtr buildRow(tk::Context& context);
     void fillRow(tk::View& row, const host::ResponseActInfoModelPtr& record, int position, int selectPosition);
 
-    Module* module_;
+    ScreenContext* ctx_;
     PanelImages images_;
     std::optional<std::map<int, tk::ViewPtr>> rows_;
 };

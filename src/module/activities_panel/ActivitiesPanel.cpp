@@ -1,11 +1,16 @@
 #include "module/activities_panel/ActivitiesPanel.h"
 
 #include "hostapi/HostViews.h"
-#include "hostapi/HostViews.h"
-#include "module/Module.h"
+#include "module/ScreenContext.h"
+#include "module/base/ProcessMemory.h"
+#include "module/events/StatisticsEvents.h"
+#include "module/ids/ResourceIds.h"
+#include "module/logging/Log.h"
+#include "module/scaling/Scaling.h"
+#include "module/views/ImageBinder.h"
+#include "module/views/ViewFactory.h"
 #include "module/base/ModuleError.h"
 #include "module/base/HostMade.h"
-#include "module/base/ProcessMemory.h"
 #include "module/scaling/DesignSizes.h"
 #include "module/ids/ViewIds.h"
 #include "toolkit/Color.h"
@@ -45,27 +50,25 @@ host::HostList<host::ResponseActInfoModel> channelList(const host::DataMap& map,
 
 }  // namespace
 
-ActivitiesPanel::ActivitiesPanel(Module& module)
-    : module_(&module),
-      images_(module),
-      rows_(std::make_shared<ActivitiesList>(module)),
-      detail_(module),
-      notice_(std::make_shared<NoticePage>(module, detail_)),
-      carousel_(module) {
-    module.registry().add("setNoticeScrollY", *notice_, &NoticePage::setNoticeScrollY, {});
-}
+ActivitiesPanel::ActivitiesPanel(ScreenContext& ctx)
+    : ctx_(&ctx),
+      images_(ctx),
+      rows_(std::make_shared<ActivitiesList>(ctx)),
+      detail_(ctx),
+      notice_(std::make_shared<NoticePage>(ctx, detail_)),
+      carousel_(ctx) {}
 
 ActivitiesPanel::~ActivitiesPanel() = default;
 
 void ActivitiesPanel::initMainLayout(tk::Context* context, const host::Text& resourceDir) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     if (root_) {
         log.plLogDebug("initMainLayout layout not nil");
         return;
     }
     log.plLogDebug("initMainLayout begin");
     if (!context || !resourceDir) return;
-    PanelState& panel = module_->panel();
+    PanelState& panel = ctx_->panel();
     panel.mcontext = context;
     panel.dir = resourceDir;
     buildViews(*context);
@@ -74,9 +77,9 @@ void ActivitiesPanel::initMainLayout(tk::Context* context, const host::Text& res
 }
 
 void ActivitiesPanel::buildViews(tk::Context& context) {
-    const ViewFactory& views = module_->views();
-    const Scaling& s = module_->scaling();
-    const ResourceIds& ids = module_->resourceIds();
+    const ViewFactory& views = ctx_->views();
+    const Scaling& s = ctx_->scaling();
+    const ResourceIds& ids = ctx_->resourceIds();
     auto m = [&s](double n) { return static_cast<float>(s.marginLeftTen(n)); };
 
     root_ = views.RelativeLayout(context);
@@ -170,13 +173,13 @@ void ActivitiesPanel::buildViews(tk::Context& context) {
 
     listView_ = std::make_shared<tk::ListView>(context);
     listView_->setId(activitiesPanelleftListViewId);
-    adapter_ = hostMade(module_->host().views().makeHomeAdapter(&context, "initHomeItem"), "HomeAdapter");
+    adapter_ = hostMade(ctx_->host().views().makeHomeAdapter(&context, "initHomeItem"), "HomeAdapter");
     listView_->setAdapter(adapter_);
     listContainer_->addView(listView_, s.getRelaLayoutMatchParentParams());
 
-    noticeView_ = notice_->voPelNoticeInitUI(&context, module_->panel().dir);
+    noticeView_ = notice_->voPelNoticeInitUI(&context, ctx_->panel().dir);
     pageArea_->addView(noticeView_);
-    carouselView_ = carousel_.positionInitUI(&context, module_->panel().dir);
+    carouselView_ = carousel_.positionInitUI(&context, ctx_->panel().dir);
     pageArea_->addView(carouselView_);
     hiddenView();
 
@@ -184,10 +187,10 @@ void ActivitiesPanel::buildViews(tk::Context& context) {
 }
 
 void ActivitiesPanel::loadActivityViewAndData(tk::Context* context, const host::Text& resourceDir) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.consoleLine("loadActivityViewAndData begin");
     log.plLogDebug("loadActivityViewAndData begin");
-    host::Host& host = module_->host();
+    host::Host& host = ctx_->host();
     // The answer comes later and is bound by the next refresh.
     host.dataAllRequest().getActListFromNetwork();
 
@@ -195,7 +198,7 @@ void ActivitiesPanel::loadActivityViewAndData(tk::Context* context, const host::
     const host::InitModeModelPtr initMode = data.initMode();
     if (initMode && initMode->buyType) {
         log.plLogDebug("loadActivityViewAndData ,用于上报的支付类型buyType的值为:" + *initMode->buyType);
-        module_->panel().xcurrency_type = initMode->buyType;
+        ctx_->panel().xcurrency_type = initMode->buyType;
     }
     const host::DataMapPtr map = data.dataMap();
     const host::TextList activityChannels = data.sdk_act_id();
@@ -216,25 +219,25 @@ std::optional<std::int64_t> ActivitiesPanel::serverTime() const {
 }
 
 void ActivitiesPanel::bindNotice(const host::ResponseActInfoModelPtr& record) {
-    module_->log().plSafeCallHandler(protectedCall([&] { notice_->setNoticeShowData(record, serverTime()); }));
+    ctx_->log().plSafeCallHandler(protectedCall([&] { notice_->setNoticeShowData(record, serverTime()); }));
 }
 
 void ActivitiesPanel::bindCarousel() {
-    module_->log().plSafeCallHandler(
-        protectedCall([&] { carousel_.setPositionShowData(module_->panel().mcontext, adverts_); }));
+    ctx_->log().plSafeCallHandler(
+        protectedCall([&] { carousel_.setPositionShowData(ctx_->panel().mcontext, adverts_); }));
 }
 
 void ActivitiesPanel::reportSingle() {
-    module_->log().plSafeCallHandler(protectedCall([&] { carousel_.reportSingle(module_->panel().mcontext, adverts_); }));
+    ctx_->log().plSafeCallHandler(protectedCall([&] { carousel_.reportSingle(ctx_->panel().mcontext, adverts_); }));
 }
 
 void ActivitiesPanel::setActivitiesPanelData(const host::DataMapPtr& dataMap, const host::TextList& activityChannels,
     const host::TextList& advertChannels) {
-    const Log& log = module_->log();
-    PanelState& panel = module_->panel();
+    const Log& log = ctx_->log();
+    PanelState& panel = ctx_->panel();
     log.plLogDebug("setActivitiesPanelData begin");
     if (dataMap && !dataMap->empty()) {
-        if (host::isText(module_->switches().mact_switch, "1")) module_->host().tivoranCallBack().actMainIconOpen();
+        if (host::isText(ctx_->switches().mact_switch, "1")) ctx_->host().tivoranCallBack().actMainIconOpen();
 
         if (hasEntries(activityChannels) && adapter_) {
             log.plLogDebug("setActivitiesPanelData,adapter not nil");
@@ -245,7 +248,7 @@ void ActivitiesPanel::setActivitiesPanelData(const host::DataMapPtr& dataMap, co
                 const std::optional<double> seconds = first ? first->currentTime.toNumber() : std::nullopt;
                 if (!seconds) throw ModuleError("setActivitiesPanelData: the first activity has no currentTime");
                 if (clock_) clock_->cancel();
-                clock_ = hostMade(module_->host().views().makeMyTimerUpTimer(*seconds * SECONDS_TO_MILLIS, CLOCK_STEP_MS),
+                clock_ = hostMade(ctx_->host().views().makeMyTimerUpTimer(*seconds * SECONDS_TO_MILLIS, CLOCK_STEP_MS),
                     "myTimerUpTimer");
                 clock_->start();
             }
@@ -286,7 +289,7 @@ void ActivitiesPanel::setActivitiesPanelData(const host::DataMapPtr& dataMap, co
 }
 
 void ActivitiesPanel::showActivitiesPanelDialog(tk::Context* context) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("showActivitiesPanelDialog begin");
     itemPosition_ = 0;
     clickNumber_ = 0;
@@ -294,16 +297,16 @@ void ActivitiesPanel::showActivitiesPanelDialog(tk::Context* context) {
         log.plLogDebug("showActivitiesPanelDialog layout not nil");
         if (!context) throw ModuleError("showActivitiesPanelDialog: argument 1 (context) is absent");
         if (tk::ViewGroup* parent = root_->parent()) parent->removeView(root_.get());
-        context->windowManager().contentView().addView(root_, module_->scaling().getFrameLayoutContentParentParams());
-        if (module_->events().activitiesPanelOpened()) log.plLogDebug("showActivitiesPanelDialog 活动面板打开上报成功");
+        context->windowManager().contentView().addView(root_, ctx_->scaling().getFrameLayoutContentParentParams());
+        if (ctx_->events().activitiesPanelOpened()) log.plLogDebug("showActivitiesPanelDialog 活动面板打开上报成功");
     } else {
-        module_->host().reportUtil().errorReport("activitiesPanel layout is null", host::ReportContants::ERR_UI_ACTIVE);
+        ctx_->host().reportUtil().errorReport("activitiesPanel layout is null", host::ReportContants::ERR_UI_ACTIVE);
         log.plLogDebug("showActivitiesPanelDialog activitiesPanel layout is null");
     }
     hiddenView();
     if (listView_) listView_->setSelection(0);
     if (adapter_) adapter_->setSelectPosition(-1);
-    module_->log().plSafeCallHandler(protectedCall([&] { carousel_.setCurrentPosition(); }));
+    ctx_->log().plSafeCallHandler(protectedCall([&] { carousel_.setCurrentPosition(); }));
     log.plLogDebug("showActivitiesPanelDialog setCurrentPosition VISIBLE");
     if (hasActivities() && listView_) {
         log.plLogDebug("showActivitiesPanelDialog,responseActInfoModelList not nil");
@@ -320,16 +323,16 @@ void ActivitiesPanel::showActivitiesPanelDialog(tk::Context* context) {
 }
 
 void ActivitiesPanel::dataBindToActivitiesPanelLuck() {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.consoleLine("dataBindToActivitiesPanelLuck begin");
-    host::ActiveDataController& data = module_->host().activeDataController();
+    host::ActiveDataController& data = ctx_->host().activeDataController();
     const host::DataMapPtr map = data.dataMap();
     if (map && !map->empty()) setActivitiesPanelData(map, data.sdk_act_id(), data.sdk_ads_id());
     log.consoleLine("dataBindToActivitiesPanelLuck end");
 }
 
 void ActivitiesPanel::hiddenView() {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("hiddenView start");
     if (noticeView_) noticeView_->setVisibility(tk::Visibility::Gone);
     if (carouselView_) carouselView_->setVisibility(tk::Visibility::Gone);
@@ -337,7 +340,7 @@ void ActivitiesPanel::hiddenView() {
 }
 
 void ActivitiesPanel::onItemClick(int position) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("initMainLayout homeItemBtn.onItemClick postion:" + std::to_string(position));
     itemPosition_ = position;
     ++clickNumber_;
@@ -347,7 +350,7 @@ void ActivitiesPanel::onItemClick(int position) {
         throw ModuleError("onItemClick: no activity at position " + std::to_string(position));
     }
     const host::ResponseActInfoModelPtr record = (*activities_)[static_cast<std::size_t>(position)];
-    module_->host().dataAllRequest().setCurrentActInfo(record);
+    ctx_->host().dataAllRequest().setCurrentActInfo(record);
     if (!record) return;
 
     if (isNoticeStyle(record->getAct_style())) {
@@ -361,24 +364,24 @@ void ActivitiesPanel::onItemClick(int position) {
             bindNotice(record);
             noticeView_->setVisibility(tk::Visibility::Visible);
             if (adapter_) adapter_->setSelectPosition(position);
-            if (module_->events().noticeActivityShown(record)) log.plLogDebug("initMainLayout 点击上报完成");
+            if (ctx_->events().noticeActivityShown(record)) log.plLogDebug("initMainLayout 点击上报完成");
         }
     }
     if (host::isText(record->getUser_finish_time(), "1")) {
         // The row's red point goes at the next refresh of the rows.
         record->setUser_finish_time("0");
-        module_->host().activeDataController().changeStateOfRedPointToNumber();
+        ctx_->host().activeDataController().changeStateOfRedPointToNumber();
     }
 }
 
 void ActivitiesPanel::onCloseClick() {
-    host::Host& host = module_->host();
+    host::Host& host = ctx_->host();
     if (isAttached()) {
         root_->parent()->removeView(root_.get());
         itemPosition_ = 0;
         clickNumber_ = 0;
-        module_->log().plLogDebug("initMainLayout xcurrency_type=" + module_->panel().xcurrency_type.value_or("nil"));
-        module_->events().activitiesPanelClosed();
+        ctx_->log().plLogDebug("initMainLayout xcurrency_type=" + ctx_->panel().xcurrency_type.value_or("nil"));
+        ctx_->events().activitiesPanelClosed();
         host.reportUtil().errorReport("activitiesPanel 关闭按钮", host::ReportContants::ERR_UI_CLOSE);
         host.tivoranCallBack().actMainClose();
     }
@@ -386,7 +389,7 @@ void ActivitiesPanel::onCloseClick() {
 }
 
 void ActivitiesPanel::closeActivityPanel() {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("closeActivityPanel start");
     if (root_) {
         if (isAttached()) {
@@ -394,20 +397,20 @@ void ActivitiesPanel::closeActivityPanel() {
             itemPosition_ = 0;
             clickNumber_ = 0;
         }
-        DialogHandles& dialogs = module_->dialogs();
+        DialogHandles& dialogs = ctx_->dialogs();
         for (const std::shared_ptr<tk::Dialog>* dialog :
             {&dialogs.sendGiftDialog, &dialogs.eachPanelDialog, &dialogs.eachNoBegindialog}) {
             if (*dialog && (*dialog)->isShowing()) (*dialog)->dismiss();
         }
-        module_->host().activeDialogUtil().stopLoading();
-        module_->host().tivoranCallBack().actMainClose();
+        ctx_->host().activeDialogUtil().stopLoading();
+        ctx_->host().tivoranCallBack().actMainClose();
     }
     log.plLogDebug("closeActivityPanel end");
 }
 
 void ActivitiesPanel::onPanelDestory() {
-    const Log& log = module_->log();
-    const ImageBinder& images = module_->images();
+    const Log& log = ctx_->log();
+    const ImageBinder& images = ctx_->images();
     log.plLogDebug("onDestory begin");
     itemPosition_ = 0;
     clickNumber_ = 0;
@@ -438,11 +441,11 @@ void ActivitiesPanel::onPanelDestory() {
     }
     rows_->forgetRecordedRows();
 
-    module_->host().generalUtils().clearMemoryCache();
+    ctx_->host().generalUtils().clearMemoryCache();
 
     if (listView_) {
         // The empty adapter lets the old one and its rows go.
-        listView_->setAdapter(module_->host().views().makeHomeAdapter(nullptr, "initHomeItem"));
+        listView_->setAdapter(ctx_->host().views().makeHomeAdapter(nullptr, "initHomeItem"));
         listView_.reset();
         log.plLogDebug("onDestory,recycle adapter");
         adapter_.reset();
@@ -457,7 +460,7 @@ void ActivitiesPanel::onPanelDestory() {
     pageFrame_.reset();
     backdrop_.reset();
 
-    module_->memory().reclaim();
+    ctx_->memory().reclaim();
 
     notice_->destroyTivoranNotice();
     carousel_.destroyTivoranPosition();
@@ -465,16 +468,16 @@ void ActivitiesPanel::onPanelDestory() {
     noticeView_.reset();
     carouselView_.reset();
 
-    module_->host().tivoranManager().updateHostClassMethod();
+    ctx_->host().tivoranManager().updateHostClassMethod();
 
-    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "前" + std::to_string(module_->memory().inUseKb()));
-    module_->memory().reclaim();
-    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "后" + std::to_string(module_->memory().inUseKb()));
+    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "前" + std::to_string(ctx_->memory().inUseKb()));
+    ctx_->memory().reclaim();
+    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "后" + std::to_string(ctx_->memory().inUseKb()));
     log.plLogDebug("onDestory end");
 }
 
 void ActivitiesPanel::destroyOtherScreens() {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     // Released in this order: lucky-bag panel, gift-received dialog, detail dialog, tip dialog.
     log.plLogWarning("onDestory: the lucky-bag panel is not built yet; destroyVopelEachPanel skipped");
     log.plLogWarning("onDestory: the gift-received dialog has no release route yet; destroyVopelSendGift skipped");

@@ -4,7 +4,7 @@
 // or the advert carousel, never both. Builds once (kept until destroyed), binds the host's
 // activity data, decides the visible page, shows, closes and destroys itself, and sends its
 // events and reports. Owns its rows, pages and the lucky-bag detail dialog's content. Sizes are
-// design pixels. The Module must outlive it; user-interface thread only.
+// design pixels. The context must outlive it; user-interface thread only.
 
 #include <memory>
 
@@ -24,11 +24,11 @@
 
 namespace opsui {
 
-class Module;
+class ScreenContext;
 
 class ActivitiesPanel final : public ActivitiesPanelRoutes {
 public:
-    explicit ActivitiesPanel(Module& module);
+    explicit ActivitiesPanel(ScreenContext& ctx);
     ~ActivitiesPanel() override;
 
     void initMainLayout(tk::Context* context, const host::Text& resourceDir) override;
@@ -79,7 +79,7 @@ private:
     void reportSingle();
     void destroyOtherScreens();
 
-    Module* module_;
+    ScreenContext* ctx_;
     PanelImages images_;
     std::shared_ptr<ActivitiesList> rows_;
     LuckyBagDetailDialog detail_;

@@ -1,16 +1,17 @@
 #include "module/activities_panel/PanelImages.h"
 
-#include "module/Module.h"
+#include "module/ScreenContext.h"
+#include "module/views/ImageBinder.h"
 
 namespace opsui {
 
 std::string PanelImages::file(const std::string& name) const {
-    return ImageBinder::imageFile(module_->panel().dir.value_or(""), name);
+    return ImageBinder::imageFile(ctx_->panel().dir.value_or(""), name);
 }
 
 void PanelImages::background(const tk::ViewPtr& view, const std::string& name, std::optional<int> drawableId,
     int width, int height) const {
-    module_->images().setBackgroundResource(view, file(name), drawableId, width, height);
+    ctx_->images().setBackgroundResource(view, file(name), drawableId, width, height);
 }
 
 }  // namespace opsui

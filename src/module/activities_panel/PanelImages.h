@@ -1,7 +1,7 @@
 #pragma once
 // Binds the activities screens' images by name: the file NAME.png in the panel's resource
 // directory first, the packaged drawable of that name as fallback. Sizes are design pixels (the
-// decode size). The Module must outlive it.
+// decode size). The context must outlive it.
 
 #include <optional>
 #include <string>
@@ -10,11 +10,11 @@
 
 namespace opsui {
 
-class Module;
+class ScreenContext;
 
 class PanelImages {
 public:
-    explicit PanelImages(Module& module) : module_(&module) {}
+    explicit PanelImages(ScreenContext& ctx) : ctx_(&ctx) {}
 
     /// The image as the view's background.
     void background(const tk::ViewPtr& view, const std::string& name, std::optional<int> drawableId, int width,
@@ -23,7 +23,7 @@ public:
     std::string file(const std::string& name) const;
 
 private:
-    Module* module_;
+    ScreenContext* ctx_;
 };
 
 }  // namespace opsui

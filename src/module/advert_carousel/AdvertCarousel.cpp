@@ -1,8 +1,13 @@
 #include "module/advert_carousel/AdvertCarousel.h"
 
 #include "hostapi/HostViews.h"
-#include "hostapi/HostViews.h"
-#include "module/Module.h"
+#include "module/ScreenContext.h"
+#include "module/events/StatisticsEvents.h"
+#include "module/ids/ResourceIds.h"
+#include "module/logging/Log.h"
+#include "module/scaling/Scaling.h"
+#include "module/views/ImageBinder.h"
+#include "module/views/ViewFactory.h"
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
 #include "module/scaling/DesignSizes.h"
@@ -25,17 +30,17 @@ host::ResponseActInfoModelPtr advertAt(const AdvertList& list, std::size_t index
 
 }  // namespace
 
-AdvertCarousel::AdvertCarousel(Module& module) : module_(&module) {}
+AdvertCarousel::AdvertCarousel(ScreenContext& ctx) : ctx_(&ctx) {}
 
 AdvertCarousel::~AdvertCarousel() = default;
 
 tk::ViewPtr AdvertCarousel::positionInitUI(tk::Context* context, const host::Text& /*dir*/) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("positionInitUI begin");
     if (!context) throw ModuleError("positionInitUI: argument 1 (context) is absent");
     context_ = context;
-    const ViewFactory& views = module_->views();
-    const Scaling& s = module_->scaling();
+    const ViewFactory& views = ctx_->views();
+    const Scaling& s = ctx_->scaling();
 
     root_ = views.RelativeLayout(*context);
     root_->setId(layoutPositionID);
@@ -58,27 +63,27 @@ tk::ViewPtr AdvertCarousel::positionInitUI(tk::Context* context, const host::Tex
 
     log.plLogDebug("positionInitUI layoutPosition = " + root_->describe());
     log.plLogDebug("positionInitUI viewPage " + pager_->describe());
-    task_ = hostMade(module_->host().views().makeViewPagerTask(TURN_INTERVAL_MS, pager_), "ViewPagerTask");
+    task_ = hostMade(ctx_->host().views().makeViewPagerTask(TURN_INTERVAL_MS, pager_), "ViewPagerTask");
     log.plLogDebug("positionInitUI viewGroup " + dotRow_->describe());
     return root_;
 }
 
 std::vector<tk::ViewPtr> AdvertCarousel::setPositionImgData(tk::Context* context, const AdvertList& list) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("setPositionImgData begin");
     if (!context) throw ModuleError("setPositionImgData: argument 1 (context) is absent");
     std::vector<tk::ViewPtr> pages;
     if (list) {
-        const ResourceIds& ids = module_->resourceIds();
-        const std::string fallback = ImageBinder::imageFile(module_->panel().dir.value_or(""), "tivoran_timelimit_icon");
+        const ResourceIds& ids = ctx_->resourceIds();
+        const std::string fallback = ImageBinder::imageFile(ctx_->panel().dir.value_or(""), "tivoran_timelimit_icon");
         for (std::size_t i = 0; i < list->size(); ++i) {
-            auto page = module_->views().ImageView(*context);
+            auto page = ctx_->views().ImageView(*context);
             page->setOnClickListener([this, list, i](tk::View&) { pageTapped(list, i); });
             const host::ResponseActInfoModelPtr& advert = (*list)[i];
             if (!advert) throw ModuleError("setPositionImgData: advert " + std::to_string(i) + " is absent");
             if (!host::isEmpty(advert->getPic_url())) {
                 log.plLogInfo("setPositionImgData pic_url is " + *advert->getPic_url());
-                module_->host().generalUtils().displayImage(advert->getPic_url(), page, fallback,
+                ctx_->host().generalUtils().displayImage(advert->getPic_url(), page, fallback,
                     ids.tivoran_timelimit_icon, "0");
             }
             page->setScaleType(tk::ScaleType::FitXY);
@@ -90,16 +95,16 @@ std::vector<tk::ViewPtr> AdvertCarousel::setPositionImgData(tk::Context* context
 }
 
 void AdvertCarousel::pageTapped(const AdvertList& list, std::size_t index) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     const host::ResponseActInfoModelPtr advert = advertAt(list, index);
     if (advert && !host::isEmpty(advert->getJumpurl())) {
         log.plLogInfo("setPositionImgData Jumpurl is " + *advert->getJumpurl());
     }
-    if (module_->events().advertTapped(advert)) log.plLogDebug("setPositionImgData 广告活动类点击上报完成");
+    if (ctx_->events().advertTapped(advert)) log.plLogDebug("setPositionImgData 广告活动类点击上报完成");
 }
 
 void AdvertCarousel::setPositionShowData(tk::Context* context, const AdvertList& list) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("setPositionShowData begin");
     if (!root_) throw ModuleError("setPositionShowData: the carousel is not built");
     dotRow_->removeAllViews();
@@ -113,9 +118,9 @@ void AdvertCarousel::setPositionShowData(tk::Context* context, const AdvertList&
             log.plLogDebug("setPositionShowData 创建positionArrayView size is " + std::to_string(pages.size()));
             dots_.clear();
             dotCount_ = pages.size();
-            const ResourceIds& ids = module_->resourceIds();
+            const ResourceIds& ids = ctx_->resourceIds();
             for (std::size_t j = 0; j < pages.size(); ++j) {
-                auto dot = module_->views().ImageView(*context_);
+                auto dot = ctx_->views().ImageView(*context_);
                 dot->setPadding(DOT_INSET_PX, DOT_INSET_PX, DOT_INSET_PX, DOT_INSET_PX);
                 log.plLogDebug("setPositionShowData 创建原点并添加布局" + std::to_string(j));
                 const ResourceIds::Id& id = j == 0 ? ids.vtpage_dian1 : ids.vtpage_dian2;
@@ -127,7 +132,7 @@ void AdvertCarousel::setPositionShowData(tk::Context* context, const AdvertList&
                 dots_.push_back(std::move(dot));
             }
         }
-        pager_->setAdapter(hostMade(module_->host().views().makeVTPageAdapter(std::move(pages)), "VTPageAdapter"));
+        pager_->setAdapter(hostMade(ctx_->host().views().makeVTPageAdapter(std::move(pages)), "VTPageAdapter"));
         log.plLogDebug("setPositionShowData 创建onPageChangeListenerProxy");
         installPageChangeListener(list);
     } else {
@@ -147,8 +152,8 @@ void AdvertCarousel::installPageChangeListener(const AdvertList& list) {
         // Only a page the player can see counts as shown; a turn behind the notice page does not.
         if (!root_ || !root_->isShown() || !pager_->adapter() || pager_->adapter()->count() == 0) return;
         const host::ResponseActInfoModelPtr advert = advertAt(list, static_cast<std::size_t>(pager_->currentItem()));
-        if (module_->events().advertShown(advert)) {
-            module_->log().plLogDebug("setPositionShowData 广告类活动_展示上报完成");
+        if (ctx_->events().advertShown(advert)) {
+            ctx_->log().plLogDebug("setPositionShowData 广告类活动_展示上报完成");
         }
     };
     listener.onPageSelected = [this](int index) {
@@ -160,7 +165,7 @@ void AdvertCarousel::installPageChangeListener(const AdvertList& list) {
 }
 
 void AdvertCarousel::markDot(int index) {
-    const ResourceIds& ids = module_->resourceIds();
+    const ResourceIds& ids = ctx_->resourceIds();
     for (std::size_t j = 0; j < dots_.size(); ++j) {
         const ResourceIds::Id& id = static_cast<int>(j) == index ? ids.vtpage_dian1 : ids.vtpage_dian2;
         dots_[j]->setBackground(id ? dots_[j]->context().resources().getDrawable(*id) : nullptr);
@@ -168,7 +173,7 @@ void AdvertCarousel::markDot(int index) {
 }
 
 bool AdvertCarousel::onTouch(const tk::MotionEvent& event) {
-    module_->log().plLogDebug("setPositionShowData button_cb.onClick");
+    ctx_->log().plLogDebug("setPositionShowData button_cb.onClick");
     if (!task_) return false;
     // The task reads "1" while it turns pages: a finger on the carousel holds it until released.
     const bool running = task_->isCancel() == "1";
@@ -187,7 +192,7 @@ bool AdvertCarousel::onTouch(const tk::MotionEvent& event) {
 }
 
 void AdvertCarousel::setCurrentPosition() {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("setCurrentPosition begin");
     if (pager_) {
         currentPosition_ = 0;
@@ -199,12 +204,12 @@ void AdvertCarousel::setCurrentPosition() {
 void AdvertCarousel::reportSingle(tk::Context* /*context*/, const AdvertList& list) {
     // A lone page never settles, so its exposure is sent here instead.
     if (!list || list->size() != 1) return;
-    module_->events().advertShown((*list)[0]);
+    ctx_->events().advertShown((*list)[0]);
 }
 
 void AdvertCarousel::destroyTivoranPosition() {
-    const Log& log = module_->log();
-    const ImageBinder& images = module_->images();
+    const Log& log = ctx_->log();
+    const ImageBinder& images = ctx_->images();
     log.plLogDebug("destroyTivoranPosition start");
     images.clearLayoutNinePatch(root_, hasChild);
     root_.reset();
@@ -222,7 +227,7 @@ void AdvertCarousel::destroyTivoranPosition() {
     dotRow_.reset();
     // The dots' count stays for the next show; the dot views themselves go with the carousel.
     dots_.clear();
-    module_->host().generalUtils().clearMemoryCache();
+    ctx_->host().generalUtils().clearMemoryCache();
     log.plLogDebug("destroyTivoranPosition end");
 }
 

@@ -3,7 +3,7 @@
 // turned by the host's page-turn task every 3000 ms and paused while a finger is on it, with a
 // row of indicator dots. Reports each page that settles while it is visible, a lone advert when
 // shown, and each picture tap. Sizes are design pixels, except the dots' 5 px margin and inset,
-// which are device pixels. The Module must outlive it.
+// which are device pixels. The context must outlive it.
 
 #include <memory>
 #include <vector>
@@ -17,7 +17,7 @@
 
 namespace opsui {
 
-class Module;
+class ScreenContext;
 
 /// The advert records a carousel shows: a host list, read by index from 0.
 using AdvertList = host::HostList<host::ResponseActInfoModel>;
@@ -26,7 +26,7 @@ class AdvertCarousel {
 public:
     static constexpr int TURN_INTERVAL_MS = 3000;
 
-    explicit AdvertCarousel(Module& module);
+    explicit AdvertCarousel(ScreenContext& ctx);
     ~AdvertCarousel();
 
     /// Builds a new carousel (every call) and gives its root; needs a context (ModuleError).
@@ -54,7 +54,7 @@ private:
     void markDot(int index);
     void pageTapped(const AdvertList& list, std::size_t index);
 
-    Module* module_;
+    ScreenContext* ctx_;
     tk::Context* context_ = nullptr;
     std::shared_ptr<tk::RelativeLayout> root_;
     std::shared_ptr<tk::ViewPager> pager_;

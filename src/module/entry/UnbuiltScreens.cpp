@@ -36,6 +36,8 @@ void UnbuiltScreens::noticeLogPort(const host::Text&) {
     notBuilt("noticeLogPort", "notice page");
 }
 
+void UnbuiltScreens::setNoticeScrollY() { notBuilt("setNoticeScrollY", "notice page"); }
+
 tk::ViewPtr UnbuiltScreens::vopelEachItem(tk::Context*, int, tk::ViewPtr, host::GoodsModelPtr, int) {
     notBuilt("vopelEachItem", "lucky-bag item view");
     return nullptr;

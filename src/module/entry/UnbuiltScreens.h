@@ -34,6 +34,7 @@ public:
     tk::ViewPtr initHomeItem(tk::Context* context, int position, tk::ViewPtr convertView,
         host::ResponseActInfoModelPtr item, int selectPosition) override;
     void noticeLogPort(const host::Text& url) override;
+    void setNoticeScrollY() override;
     tk::ViewPtr vopelEachItem(tk::Context* context, int position, tk::ViewPtr convertView, host::GoodsModelPtr goods,
         int selectPosition) override;
 

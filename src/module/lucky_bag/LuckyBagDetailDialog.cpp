@@ -1,6 +1,11 @@
 #include "module/lucky_bag/LuckyBagDetailDialog.h"
 
-#include "module/Module.h"
+#include "module/ScreenContext.h"
+#include "module/ids/ResourceIds.h"
+#include "module/logging/Log.h"
+#include "module/scaling/Scaling.h"
+#include "module/views/ImageBinder.h"
+#include "module/views/ViewFactory.h"
 #include "module/scaling/DesignSizes.h"
 #include "module/ids/ViewIds.h"
 #include "toolkit/Resources.h"
@@ -22,10 +27,10 @@ constexpr int FRAME_INSET = 10;
 
 }  // namespace
 
-LuckyBagDetailDialog::LuckyBagDetailDialog(Module& module) : module_(&module), images_(module) {}
+LuckyBagDetailDialog::LuckyBagDetailDialog(ScreenContext& ctx) : ctx_(&ctx), images_(ctx) {}
 
 tk::ViewPtr LuckyBagDetailDialog::activeDetialInitUI(tk::Context* context, const host::Text& dir) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("activeDetialInitUI start");
     if (root_) {
         log.plLogDebug("activeDetialInitUI not is null");
@@ -38,9 +43,9 @@ tk::ViewPtr LuckyBagDetailDialog::activeDetialInitUI(tk::Context* context, const
     }
     context_ = context;
     dir_ = dir;
-    const ViewFactory& views = module_->views();
-    const Scaling& s = module_->scaling();
-    const ResourceIds& ids = module_->resourceIds();
+    const ViewFactory& views = ctx_->views();
+    const Scaling& s = ctx_->scaling();
+    const ResourceIds& ids = ctx_->resourceIds();
     auto m = [&s](int n) { return static_cast<float>(s.marginLeftTen(n)); };
 
     root_ = views.RelativeLayout(*context);
@@ -86,25 +91,25 @@ tk::ViewPtr LuckyBagDetailDialog::activeDetialInitUI(tk::Context* context, const
 }
 
 void LuckyBagDetailDialog::okTapped() {
-    module_->log().plLogDebug("activeDetialInitUI onClick() start");
-    const std::shared_ptr<tk::Dialog>& dialog = module_->dialogs().eachNoBegindialog;
+    ctx_->log().plLogDebug("activeDetialInitUI onClick() start");
+    const std::shared_ptr<tk::Dialog>& dialog = ctx_->dialogs().eachNoBegindialog;
     if (dialog && dialog->isShowing()) dialog->dismiss();
 }
 
 void LuckyBagDetailDialog::seteachDetialImg(const host::ResponseActInfoModelPtr& record) {
     if (!record || host::isEmpty(record->getPic_url())) return;
-    const ResourceIds& ids = module_->resourceIds();
-    module_->host().generalUtils().displayImage(record->getPic_url(), picture_,
+    const ResourceIds& ids = ctx_->resourceIds();
+    ctx_->host().generalUtils().displayImage(record->getPic_url(), picture_,
         ImageBinder::imageFile(dir_.value_or(""), "tivoran_each_detiabg"), ids.tivoran_each_detiabg, "0");
 }
 
 void LuckyBagDetailDialog::destroyVopelActiveDetail() {
-    const Log& log = module_->log();
-    const ImageBinder& images = module_->images();
+    const Log& log = ctx_->log();
+    const ImageBinder& images = ctx_->images();
     log.plLogDebug("destroyVopelActiveDetail start");
     // Dropped while still showing, the dialog would stay on screen with nobody left to dismiss
     // it, taking every touch from the game: it is dismissed first.
-    std::shared_ptr<tk::Dialog>& dialog = module_->dialogs().eachNoBegindialog;
+    std::shared_ptr<tk::Dialog>& dialog = ctx_->dialogs().eachNoBegindialog;
     if (dialog && dialog->isShowing()) dialog->dismiss();
     dialog.reset();
     images.clearBitmap(picture_, noChild);

@@ -2,7 +2,7 @@
 // The content of the lucky-bag detail dialog: a dimmed screen with the activity's picture (or
 // the default picture) on a card and an OK button that dismisses the dialog `eachNoBegindialog`.
 // The notice page creates the dialog and shows this content in it; the panel's destroy releases
-// it. Sizes are design pixels. The Module must outlive it.
+// it. Sizes are design pixels. The context must outlive it.
 
 #include <memory>
 
@@ -14,11 +14,11 @@
 
 namespace opsui {
 
-class Module;
+class ScreenContext;
 
 class LuckyBagDetailDialog {
 public:
-    explicit LuckyBagDetailDialog(Module& module);
+    explicit LuckyBagDetailDialog(ScreenContext& ctx);
 
     /// Builds the content once and gives its root; later calls give the same root. Null, and
     /// nothing built, when the context or the directory is absent.
@@ -35,7 +35,7 @@ public:
 private:
     void okTapped();
 
-    Module* module_;
+    ScreenContext* ctx_;
     PanelImages images_;
     tk::Context* context_ = nullptr;
     host::Text dir_ = "";

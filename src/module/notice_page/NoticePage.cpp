@@ -1,7 +1,13 @@
 #include "module/notice_page/NoticePage.h"
 
 #include "hostapi/HostViews.h"
-#include "module/Module.h"
+#include "module/ScreenContext.h"
+#include "module/events/StatisticsEvents.h"
+#include "module/ids/ResourceIds.h"
+#include "module/logging/Log.h"
+#include "module/scaling/Scaling.h"
+#include "module/views/ImageBinder.h"
+#include "module/views/ViewFactory.h"
 #include "module/base/ModuleError.h"
 #include "module/base/HostMade.h"
 #include "module/lucky_bag/LuckyBagDetailDialog.h"
@@ -41,13 +47,13 @@ std::string text(const host::Text& value) { return value.value_or(""); }
 
 }  // namespace
 
-NoticePage::NoticePage(Module& module, LuckyBagDetailDialog& detail)
-    : module_(&module), detail_(&detail), images_(module) {}
+NoticePage::NoticePage(ScreenContext& ctx, LuckyBagDetailDialog& detail)
+    : ctx_(&ctx), detail_(&detail), images_(ctx) {}
 
 NoticePage::~NoticePage() = default;
 
 tk::ViewPtr NoticePage::voPelNoticeInitUI(tk::Context* context, const host::Text& /*dir*/) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("voPelNoticeInitUI start");
     if (root_) {
         log.plLogDebug("voPelNoticeInitUI not is null");
@@ -56,9 +62,9 @@ tk::ViewPtr NoticePage::voPelNoticeInitUI(tk::Context* context, const host::Text
     }
     if (!context) throw ModuleError("voPelNoticeInitUI: argument 1 (context) is absent");
     context_ = context;
-    const ViewFactory& views = module_->views();
-    const Scaling& s = module_->scaling();
-    const ResourceIds& ids = module_->resourceIds();
+    const ViewFactory& views = ctx_->views();
+    const Scaling& s = ctx_->scaling();
+    const ResourceIds& ids = ctx_->resourceIds();
     auto m = [&s](int n) { return static_cast<float>(s.marginLeftTen(n)); };
 
     root_ = views.RelativeLayout(*context);
@@ -105,7 +111,7 @@ tk::ViewPtr NoticePage::voPelNoticeInitUI(tk::Context* context, const host::Text
     areaParams.addRule(ABOVE, noticeExchangeBtnID);
     root_->addView(textArea_, areaParams);
 
-    richText_ = hostMade(module_->host().views().makeHtmlTextView(*context), "HtmlTextView");
+    richText_ = hostMade(ctx_->host().views().makeHtmlTextView(*context), "HtmlTextView");
     richText_->setId(noticeHtmlViewID);
     richText_->setTextSize(static_cast<float>(s.getTextSize(RICH_TEXT_SIZE)));
     richText_->setTextColor(tk::Color::parseColor("#F8F8F8"));
@@ -120,7 +126,7 @@ tk::ViewPtr NoticePage::voPelNoticeInitUI(tk::Context* context, const host::Text
 
 void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
     std::optional<std::int64_t> serverTime) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     if (serverTime) serverTime_ = serverTime;
     log.plLogDebug("setNoticeShowData start");
     if (!root_) throw ModuleError("setNoticeShowData: the notice page is not built");
@@ -175,20 +181,20 @@ void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
             break;
         }
         if (kind == NoticeLayout::PictureWithText || kind == NoticeLayout::PictureOnly) {
-            module_->host().generalUtils().displayImage(picUrl, picture_, images_.file("tivoran_timelimit_icon"),
-                module_->resourceIds().tivoran_timelimit_icon, "0");
+            ctx_->host().generalUtils().displayImage(picUrl, picture_, images_.file("tivoran_timelimit_icon"),
+                ctx_->resourceIds().tivoran_timelimit_icon, "0");
         }
     }
     // The lucky-bag panel, which would be bound again here with the same record while its dialog
     // exists, is not built yet; without it `eachPanelDialog` is never made.
-    if (module_->dialogs().eachPanelDialog) {
+    if (ctx_->dialogs().eachPanelDialog) {
         log.plLogWarning("setNoticeShowData: the lucky-bag panel is not built yet; it is not bound again");
     }
     log.plLogDebug("setNoticeShowData end");
 }
 
 void NoticePage::applyLayout(NoticeLayout kind, bool buttonShown) {
-    const Scaling& s = module_->scaling();
+    const Scaling& s = ctx_->scaling();
     auto m = [&s](int n) { return static_cast<float>(s.marginLeftTen(n)); };
 
     show(title_, kind == NoticeLayout::PlainText);
@@ -223,16 +229,16 @@ void NoticePage::applyLayout(NoticeLayout kind, bool buttonShown) {
 }
 
 void NoticePage::setNoticeScrollY() {
-    module_->log().plLogDebug("setNoticeScrollY");
+    ctx_->log().plLogDebug("setNoticeScrollY");
     if (textArea_) textArea_->scrollTo(0, 0);
 }
 
 bool NoticePage::isInTime() {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     if (serverTime_ && current_ && !current_->getAct_beg_time().isAbsent() && !current_->getAct_end_time().isAbsent()) {
         const host::TextOrNumber& begin = current_->getAct_beg_time();
         const host::TextOrNumber& end = current_->getAct_end_time();
-        module_->host().logger().d(LOG_TAG, "当前时间：" + std::to_string(*serverTime_) + "开始时间" +
+        ctx_->host().logger().d(LOG_TAG, "当前时间：" + std::to_string(*serverTime_) + "开始时间" +
                                                  begin.toText().value_or("") + "结束时间" + end.toText().value_or(""));
         const std::optional<double> from = begin.toNumber();
         const std::optional<double> to = end.toNumber();
@@ -247,9 +253,9 @@ bool NoticePage::isInTime() {
 }
 
 void NoticePage::goToTapped() {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("voPelNoticeInitUI onClick");
-    module_->host().reportUtil().errorReport("vopel click 前往按钮", host::ReportContants::ERR_UI_CLICK);
+    ctx_->host().reportUtil().errorReport("vopel click 前往按钮", host::ReportContants::ERR_UI_CLICK);
     if (host::isEmpty(jumpUrl_) || !current_ || !current_->getInfo_id() || !current_->getAct_style()) return;
     const std::string& style = *current_->getAct_style();
     log.plLogInfo("voPelNoticeInitUI onClick,act_type = " + style);
@@ -257,14 +263,14 @@ void NoticePage::goToTapped() {
         luckyBagTapped();
         return;
     }
-    if (module_->events().noticeGoToJump(current_)) {
+    if (ctx_->events().noticeGoToJump(current_)) {
         log.plLogDebug("voPelNoticeInitUI notice参加活动点击按钮上报成功");
     }
-    module_->host().tivoranCallBack().actJumpTwo(jumpUrl_);
+    ctx_->host().tivoranCallBack().actJumpTwo(jumpUrl_);
 }
 
 void NoticePage::luckyBagTapped() {
-    if (!host::isText(module_->switches().mlucky_switch, "1")) {
+    if (!host::isText(ctx_->switches().mlucky_switch, "1")) {
         luckyBagUnavailable("精彩活动，敬请期待！");
         return;
     }
@@ -277,24 +283,24 @@ void NoticePage::luckyBagTapped() {
         luckyBagUnavailable("精彩活动即将开启");
         return;
     }
-    module_->log().plLogWarning("voPelNoticeInitUI onClick: the lucky-bag panel is not built yet; nothing opened");
+    ctx_->log().plLogWarning("voPelNoticeInitUI onClick: the lucky-bag panel is not built yet; nothing opened");
 }
 
 void NoticePage::luckyBagUnavailable(const char* tips) {
-    module_->host().activeDialogUtil().showTipsDialog(context_, tips);
-    if (module_->panel().actChannelId && module_->events().luckyBagUnavailable()) {
-        module_->host().logger().d(LOG_TAG, "福袋打开失败上报完成");
+    ctx_->host().activeDialogUtil().showTipsDialog(context_, tips);
+    if (ctx_->panel().actChannelId && ctx_->events().luckyBagUnavailable()) {
+        ctx_->host().logger().d(LOG_TAG, "福袋打开失败上报完成");
     }
 }
 
 void NoticePage::openDetailDialog() {
-    std::shared_ptr<tk::Dialog>& dialog = module_->dialogs().eachNoBegindialog;
+    std::shared_ptr<tk::Dialog>& dialog = ctx_->dialogs().eachNoBegindialog;
     if (!dialog) {
-        tk::ViewPtr content = detail_->activeDetialInitUI(context_, module_->panel().dir);
+        tk::ViewPtr content = detail_->activeDetialInitUI(context_, ctx_->panel().dir);
         // Without content the dialog would be an empty window over the game; it is not made.
         if (!content || !context_) return;
-        const Scaling& s = module_->scaling();
-        auto made = std::make_shared<tk::Dialog>(*context_, module_->resourceIds().tamvu_translucent.value_or(0));
+        const Scaling& s = ctx_->scaling();
+        auto made = std::make_shared<tk::Dialog>(*context_, ctx_->resourceIds().tamvu_translucent.value_or(0));
         made->setContentView(content,
             tk::LayoutParams(static_cast<float>(s.screenWidth()), static_cast<float>(s.screenHeight())));
         dialog = std::move(made);
@@ -304,16 +310,16 @@ void NoticePage::openDetailDialog() {
 }
 
 void NoticePage::noticeLogPort(const host::Text& url) {
-    const Log& log = module_->log();
+    const Log& log = ctx_->log();
     log.plLogDebug("noticeLogPort url:" + text(url));
-    if (module_->events().noticeLink(current_, url)) log.plLogDebug("noticeLogPort 富文本中超链接点击上报成功");
-    module_->host().reportUtil().errorReport("vopel notice 富文本超级链接点击", host::ReportContants::ERR_UI_CLICK);
+    if (ctx_->events().noticeLink(current_, url)) log.plLogDebug("noticeLogPort 富文本中超链接点击上报成功");
+    ctx_->host().reportUtil().errorReport("vopel notice 富文本超级链接点击", host::ReportContants::ERR_UI_CLICK);
     log.plLogDebug("noticeLogPort end");
 }
 
 void NoticePage::destroyTivoranNotice() {
-    const Log& log = module_->log();
-    const ImageBinder& images = module_->images();
+    const Log& log = ctx_->log();
+    const ImageBinder& images = ctx_->images();
     log.plLogDebug("destroyTivoranNotice start");
     images.clearBitmap(title_, noChild);
     title_.reset();

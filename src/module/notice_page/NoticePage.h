@@ -3,7 +3,7 @@
 // and rich text laid out by what the record holds, and a go-to button that jumps to the
 // activity's address or, for a lucky-bag activity, opens what its switch, time window and goods
 // allow. Reports rich-text link taps (`noticeLogPort`). Built once per panel, bound again on every
-// selection and refresh, released with the panel. Sizes are design pixels. The Module and the
+// selection and refresh, released with the panel. Sizes are design pixels. The context and the
 // detail dialog must outlive it.
 
 #include <cstdint>
@@ -23,14 +23,14 @@
 namespace opsui {
 
 class LuckyBagDetailDialog;
-class Module;
+class ScreenContext;
 
 /// How the page is laid out for a record, the first kind that fits.
 enum class NoticeLayout { PictureWithText, PlainText, PictureOnly, Nothing };
 
 class NoticePage final : public NoticePageRoutes {
 public:
-    NoticePage(Module& module, LuckyBagDetailDialog& detail);
+    NoticePage(ScreenContext& ctx, LuckyBagDetailDialog& detail);
     ~NoticePage() override;
 
     /// Builds the page once and gives its root; a built page is given back as it is. Needs a
@@ -41,7 +41,7 @@ public:
     void setNoticeShowData(const host::ResponseActInfoModelPtr& record, std::optional<std::int64_t> serverTime);
     /// Whether the stored server time lies within the current record's begin and end (inclusive).
     bool isInTime();
-    void setNoticeScrollY();
+    void setNoticeScrollY() override;
     void noticeLogPort(const host::Text& url) override;
     void destroyTivoranNotice();
 
@@ -63,7 +63,7 @@ private:
     void openDetailDialog();
     void luckyBagUnavailable(const char* tips);
 
-    Module* module_;
+    ScreenContext* ctx_;
     LuckyBagDetailDialog* detail_;
     PanelImages images_;
     tk::Context* context_ = nullptr;

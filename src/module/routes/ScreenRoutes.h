@@ -1,0 +1,28 @@
+#pragma once
+// The screen each route reaches, behind the interface its callers use. The Module fills it with
+// the screens it owns (the stand-in of UnbuiltScreens where a screen is not built yet); tests may
+// put their own in.
+
+#include <memory>
+
+#include "module/routes/ActivitiesListRoutes.h"
+#include "module/routes/ActivitiesPanelRoutes.h"
+#include "module/routes/BankCardRoutes.h"
+#include "module/routes/GiftDialogRoutes.h"
+#include "module/routes/LuckyBagItemRoutes.h"
+#include "module/routes/NoticePageRoutes.h"
+#include "module/routes/ResultRoutes.h"
+
+namespace opsui {
+
+struct ScreenRoutes {
+    std::shared_ptr<ActivitiesPanelRoutes> activitiesPanel;
+    std::shared_ptr<ActivitiesListRoutes> activitiesList;
+    std::shared_ptr<NoticePageRoutes> noticePage;
+    std::shared_ptr<LuckyBagItemRoutes> luckyBagItem;
+    std::shared_ptr<GiftDialogRoutes> giftDialog;
+    std::shared_ptr<BankCardRoutes> bankCard;
+    std::shared_ptr<ResultRoutes> results;
+};
+
+}  // namespace opsui
