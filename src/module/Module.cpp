@@ -27,6 +27,23 @@ void bothInOrder(A&& first, B&& second) {
     if (failure) std::rethrow_exception(failure);
 }
 
+struct Registrar {
+    Module& self;
+    FunctionRegistry& registry;
+    template <class R, class... A>
+    void operator()(const char* name, R (Module::*method)(A...), std::array<const char*, sizeof...(A)> parameters) {
+        registry.add(name, self, method, parameters);
+    }
+};
+
+struct Describer {
+    std::map<std::string, std::vector<Parameter>>& out;
+    template <class R, class... A>
+    void operator()(const char* name, R (Module::*method)(A...), std::array<const char*, sizeof...(A)> parameters) {
+        out[name] = FunctionRegistry::describe(method, parameters);
+    }
+};
+
 }  // namespace
 
 Module::Module(host::Host& host)
@@ -48,36 +65,45 @@ Module::Module(host::Host& host)
     screens_.giftDialog = unbuilt_;
     screens_.bankCard = unbuilt_;
     screens_.results = unbuilt_;
-    registerOperations();
+    forEachOperation(Registrar{*this, registry_});
 }
 
 Module::~Module() = default;
 
-void Module::registerOperations() {
-    FunctionRegistry& r = registry_;
-    r.add("switchModule", *this, &Module::switchModule, {"context", "resourceDir"});
-    r.add("saveSwitch", *this, &Module::saveSwitch, {"context", "resourceDir"});
-    r.add("showDialogByFlag", *this, &Module::showDialogByFlag, {"flag", "context", "resourceDir"});
-    r.add("dataBindToView", *this, &Module::dataBindToView, {});
-    r.add("setAndshowGiftDetialDialog", *this, &Module::setAndshowGiftDetialDialog,
+template <class Visit>
+void Module::forEachOperation(Visit&& r) {
+    r("switchModule", &Module::switchModule, {"context", "resourceDir"});
+    r("saveSwitch", &Module::saveSwitch, {"context", "resourceDir"});
+    r("showDialogByFlag", &Module::showDialogByFlag, {"flag", "context", "resourceDir"});
+    r("dataBindToView", &Module::dataBindToView, {});
+    r("setAndshowGiftDetialDialog", &Module::setAndshowGiftDetialDialog,
         {"context", "resourceDir", "get_goods", "exchange_goods"});
-    r.add("closeAllDialog", *this, &Module::closeAllDialog, {});
-    r.add("onDestory", *this, &Module::onDestory, {});
-    r.add("netWorkBroadcastReceiverBack", *this, &Module::netWorkBroadcastReceiverBack,
+    r("closeAllDialog", &Module::closeAllDialog, {});
+    r("onDestory", &Module::onDestory, {});
+    r("netWorkBroadcastReceiverBack", &Module::netWorkBroadcastReceiverBack,
         {"funcType", "mod", "result", "context", "resourceDir"});
-    r.add("loadScreenDpiAndResource", *this, &Module::loadScreenDpiAndResource, {"context"});
+    r("loadScreenDpiAndResource", &Module::loadScreenDpiAndResource, {"context"});
 
-    r.add("initHomeItem", *this, &Module::initHomeItem, {"context", "position", "convertView", "data", "selectPosition"});
-    r.add("vopelEachItem", *this, &Module::vopelEachItem, {"context", "position", "convertView", "data", "selectPosition"});
-    r.add("initBankCardTopItem", *this, &Module::initBankCardTopItem,
+    r("initHomeItem", &Module::initHomeItem, {"context", "position", "convertView", "data", "selectPosition"});
+    r("vopelEachItem", &Module::vopelEachItem, {"context", "position", "convertView", "data", "selectPosition"});
+    r("initBankCardTopItem", &Module::initBankCardTopItem,
         {"context", "position", "convertView", "data", "selectPosition"});
-    r.add("bankCardItemUI", *this, &Module::bankCardItemUI, {"context", "position", "convertView", "data", "selectPosition"});
-    r.add("bankCardScrollLeft", *this, &Module::bankCardScrollLeft, {"scrollX", "edgeListener", "listView"});
-    r.add("bankCardScrollRight", *this, &Module::bankCardScrollRight,
+    r("bankCardItemUI", &Module::bankCardItemUI, {"context", "position", "convertView", "data", "selectPosition"});
+    r("bankCardScrollLeft", &Module::bankCardScrollLeft, {"scrollX", "edgeListener", "listView"});
+    r("bankCardScrollRight", &Module::bankCardScrollRight,
         {"itemCount", "scrollX", "edgeListener", "listView"});
-    r.add("reportBankCardTableShow", *this, &Module::reportBankCardTableShow, {});
-    r.add("noticeLogPort", *this, &Module::noticeLogPort, {"url"});
-    r.add("setNoticeScrollY", *this, &Module::setNoticeScrollY, {});
+    r("reportBankCardTableShow", &Module::reportBankCardTableShow, {});
+    r("noticeLogPort", &Module::noticeLogPort, {"url"});
+    r("setNoticeScrollY", &Module::setNoticeScrollY, {});
+}
+
+const std::map<std::string, std::vector<Parameter>>& Module::operationSignatures() {
+    static const std::map<std::string, std::vector<Parameter>> signatures = [] {
+        std::map<std::string, std::vector<Parameter>> out;
+        forEachOperation(Describer{out});
+        return out;
+    }();
+    return signatures;
 }
 
 host::Value Module::callByName(const std::string& name, std::vector<host::Value> args) {

@@ -3,6 +3,7 @@
 // the screens and the registry of operations the host calls by name. Made with the Host it runs
 // on, which must outlive it. Everything runs on the host's user-interface thread.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     /// Runs a registered operation; ModuleError for an unknown name or a wrong argument.
     host::Value callByName(const std::string& name, std::vector<host::Value> args) override;
     FunctionRegistry& registry() { return registry_; }
+    /// Every operation the host may call by name, with its parameters; the same as a module's
+    /// registry holds, known without making a module.
+    static const std::map<std::string, std::vector<Parameter>>& operationSignatures();
 
     // Entry operations.
     void switchModule(tk::Context* context, const host::Text& resourceDir);
@@ -96,7 +100,10 @@ public:
 
 private:
     void readSwitches();
-    void registerOperations();
+    /// Hands `visit` each operation the host calls by name: (name, member function, parameter
+    /// names). The one list of them.
+    template <class Visit>
+    static void forEachOperation(Visit&& visit);
 
     host::Host* host_;
     // Bound once at load, read afresh at each switch read.

@@ -31,7 +31,20 @@ TEST(FunctionRegistryTest, an_operation_is_reached_with_its_arguments_read_as_it
     registry.add("join", echo, &Echo::join, {"a", "b", "c"});
     EXPECT_EQ(registry.call("join", {"x", 3}), host::Value("x,3,no context"));
     EXPECT_EQ(registry.call("join", {host::Value(), 0, host::Value()}), host::Value("<absent>,0,no context"));
-    EXPECT_EQ(registry.parameters("join"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(registry.parameters("join"),
+        (std::vector<Parameter>{{"a", "text", ""}, {"b", "number", ""}, {"c", "context", ""}}));
+}
+
+TEST(FunctionRegistryTest, the_module_describes_every_parameter_with_its_kind_and_record_class) {
+    test::FakeHost host;
+    Module module(host);
+    const FunctionRegistry& registry = module.registry();
+    EXPECT_EQ(registry.parameters("netWorkBroadcastReceiverBack"),
+        (std::vector<Parameter>{{"funcType", "text", ""}, {"mod", "record", "ResponseModel"}, {"result", "text", ""},
+            {"context", "context", ""}, {"resourceDir", "text", ""}}));
+    EXPECT_EQ(registry.parameters("setAndshowGiftDetialDialog")[2], (Parameter{"get_goods", "records", "PrizeModel"}));
+    EXPECT_EQ(registry.parameters("bankCardScrollLeft")[1], (Parameter{"edgeListener", "record", "object"}));
+    EXPECT_EQ(registry.parameters("showDialogByFlag")[0], (Parameter{"flag", "any", ""}));
 }
 
 TEST(FunctionRegistryTest, wrong_calls_are_module_errors_naming_the_operation_and_argument) {

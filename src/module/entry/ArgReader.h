@@ -28,18 +28,31 @@ struct ArgSite {
     }
 };
 
+/// The host class name of T, for describing parameters; "object" for a class that cannot be
+/// made without arguments (a listener).
+template <class T>
+std::string hostClassName() {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        return T().typeName();
+    } else {
+        return "object";
+    }
+}
+
 template <class T, class = void>
 struct ArgReader;
 
 /// Any value, as it came.
 template <>
 struct ArgReader<host::Value> {
+    static constexpr const char* kind = "any";
     static host::Value read(const host::Value& v, const ArgSite&) { return v; }
 };
 
 /// A text or absent.
 template <>
 struct ArgReader<host::Text> {
+    static constexpr const char* kind = "text";
     static host::Text read(const host::Value& v, const ArgSite& site) {
         if (v.isAbsent()) return std::nullopt;
         if (!v.isText()) site.wrongKind("a text or absent", v);
@@ -50,6 +63,7 @@ struct ArgReader<host::Text> {
 /// A text that must be present.
 template <>
 struct ArgReader<std::string> {
+    static constexpr const char* kind = "text";
     static std::string read(const host::Value& v, const ArgSite& site) {
         if (!v.isText()) site.wrongKind("a text", v);
         return v.asText();
@@ -58,6 +72,7 @@ struct ArgReader<std::string> {
 
 template <>
 struct ArgReader<double> {
+    static constexpr const char* kind = "number";
     static double read(const host::Value& v, const ArgSite& site) {
         if (!v.isNumber()) site.wrongKind("a number", v);
         return v.asNumber();
@@ -66,6 +81,7 @@ struct ArgReader<double> {
 
 template <>
 struct ArgReader<int> {
+    static constexpr const char* kind = "number";
     static int read(const host::Value& v, const ArgSite& site) {
         if (!v.isNumber() || std::trunc(v.asNumber()) != v.asNumber()) site.wrongKind("a whole number", v);
         return static_cast<int>(v.asNumber());
@@ -75,6 +91,7 @@ struct ArgReader<int> {
 /// A whole number or absent.
 template <>
 struct ArgReader<std::optional<int>> {
+    static constexpr const char* kind = "number";
     static std::optional<int> read(const host::Value& v, const ArgSite& site) {
         if (v.isAbsent()) return std::nullopt;
         return ArgReader<int>::read(v, site);
@@ -83,6 +100,7 @@ struct ArgReader<std::optional<int>> {
 
 template <>
 struct ArgReader<bool> {
+    static constexpr const char* kind = "boolean";
     static bool read(const host::Value& v, const ArgSite& site) {
         if (!v.isBoolean()) site.wrongKind("a boolean", v);
         return v.asBool();
@@ -92,6 +110,7 @@ struct ArgReader<bool> {
 /// A value the host hands as text or as number (offsets, times), kept as it came.
 template <>
 struct ArgReader<host::TextOrNumber> {
+    static constexpr const char* kind = "text or number";
     static host::TextOrNumber read(const host::Value& v, const ArgSite& site) {
         if (v.isAbsent()) return {};
         if (v.isText()) return host::TextOrNumber(v.asText());
@@ -103,6 +122,7 @@ struct ArgReader<host::TextOrNumber> {
 /// The host's context or absent.
 template <>
 struct ArgReader<tk::Context*> {
+    static constexpr const char* kind = "context";
     static tk::Context* read(const host::Value& v, const ArgSite& site) {
         if (v.isAbsent()) return nullptr;
         if (!v.isContext()) site.wrongKind("a context or absent", v);
@@ -113,6 +133,7 @@ struct ArgReader<tk::Context*> {
 /// A view or absent.
 template <>
 struct ArgReader<tk::ViewPtr> {
+    static constexpr const char* kind = "view";
     static tk::ViewPtr read(const host::Value& v, const ArgSite& site) {
         if (v.isAbsent()) return nullptr;
         if (!v.isView()) site.wrongKind("a view or absent", v);
@@ -123,6 +144,7 @@ struct ArgReader<tk::ViewPtr> {
 /// A list or absent, its elements as they came.
 template <>
 struct ArgReader<host::ValueListPtr> {
+    static constexpr const char* kind = "list";
     static host::ValueListPtr read(const host::Value& v, const ArgSite& site) {
         if (v.isAbsent()) return nullptr;
         if (!v.isList()) site.wrongKind("a list or absent", v);
@@ -133,6 +155,8 @@ struct ArgReader<host::ValueListPtr> {
 /// A host record or host object of class T, or absent.
 template <class T>
 struct ArgReader<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<host::HostObject, T>>> {
+    static constexpr const char* kind = "record";
+    static std::string record() { return hostClassName<T>(); }
     static std::shared_ptr<T> read(const host::Value& v, const ArgSite& site) {
         if (v.isAbsent()) return nullptr;
         host::HostObjectPtr object;
@@ -148,6 +172,8 @@ struct ArgReader<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<host::Ho
 /// A host list of records of class T (entries may be absent), or absent.
 template <class T>
 struct ArgReader<host::HostList<T>> {
+    static constexpr const char* kind = "records";
+    static std::string record() { return hostClassName<T>(); }
     static host::HostList<T> read(const host::Value& v, const ArgSite& site) {
         if (v.isAbsent()) return std::nullopt;
         if (!v.isList()) site.wrongKind("a list of records or absent", v);

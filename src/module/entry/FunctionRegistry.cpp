@@ -2,7 +2,7 @@
 
 namespace opsui {
 
-void FunctionRegistry::addRaw(const std::string& name, std::vector<std::string> parameters, Handler handler) {
+void FunctionRegistry::addRaw(const std::string& name, std::vector<Parameter> parameters, Handler handler) {
     entries_[name] = Entry{std::move(parameters), std::move(handler)};
 }
 
@@ -23,7 +23,7 @@ std::vector<std::string> FunctionRegistry::names() const {
     return out;
 }
 
-const std::vector<std::string>& FunctionRegistry::parameters(const std::string& name) const {
+const std::vector<Parameter>& FunctionRegistry::parameters(const std::string& name) const {
     auto it = entries_.find(name);
     if (it == entries_.end()) throw ModuleError("no module function is named \"" + name + "\"");
     return it->second.parameters;

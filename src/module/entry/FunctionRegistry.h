@@ -22,13 +22,26 @@
 
 namespace opsui {
 
+/// One parameter of a registered operation, as a caller by name must fill it.
+struct Parameter {
+    std::string name;
+    /// "context", "text", "number", "boolean", "text or number", "view", "list", "record",
+    /// "records" (a list of records) or "any".
+    std::string kind;
+    /// The host class of a "record" or "records" parameter ("object" for a host object such as a
+    /// listener); empty for other kinds.
+    std::string record;
+
+    bool operator==(const Parameter&) const = default;
+};
+
 class FunctionRegistry {
 public:
     using Handler = std::function<host::Value(const host::ValueList& args)>;
 
-    /// Registers `handler` under `name` with its parameter names; a second registration of a
-    /// name replaces the first.
-    void addRaw(const std::string& name, std::vector<std::string> parameters, Handler handler);
+    /// Registers `handler` under `name` with its parameters; a second registration of a name
+    /// replaces the first.
+    void addRaw(const std::string& name, std::vector<Parameter> parameters, Handler handler);
 
     /// Registers the member function `method` of `self`, which must outlive the registry.
     template <class Obj, class R, class... A>
@@ -46,19 +59,41 @@ public:
     host::Value call(const std::string& name, const host::ValueList& args) const;
     bool contains(const std::string& name) const { return entries_.count(name) != 0; }
     std::vector<std::string> names() const;
-    /// The parameter names of a registered operation; ModuleError for an unknown name.
-    const std::vector<std::string>& parameters(const std::string& name) const;
+    /// The parameters of a registered operation; ModuleError for an unknown name.
+    const std::vector<Parameter>& parameters(const std::string& name) const;
+
+    /// The parameters of an operation of `Obj` taking `A...`, as `add` registers them.
+    template <class Obj, class R, class... A>
+    static std::vector<Parameter> describe(R (Obj::*)(A...), std::array<const char*, sizeof...(A)> parameters) {
+        return describeAll<A...>(parameters, std::index_sequence_for<A...>{});
+    }
 
 private:
     struct Entry {
-        std::vector<std::string> parameters;
+        std::vector<Parameter> parameters;
         Handler handler;
     };
 
+    template <class A>
+    static Parameter describe(const char* name) {
+        using Reader = ArgReader<std::decay_t<A>>;
+        if constexpr (requires { Reader::record(); }) {
+            return Parameter{name, Reader::kind, Reader::record()};
+        } else {
+            return Parameter{name, Reader::kind, ""};
+        }
+    }
+
+    template <class... A, std::size_t... I>
+    static std::vector<Parameter> describeAll(
+        const std::array<const char*, sizeof...(A)>& parameters, std::index_sequence<I...>) {
+        return {describe<A>(parameters[I])...};
+    }
+
     template <class R, class... A, class F>
     void addTyped(const std::string& name, std::array<const char*, sizeof...(A)> parameters, F function) {
-        std::vector<std::string> names(parameters.begin(), parameters.end());
-        addRaw(name, names, [name, parameters, function](const host::ValueList& args) -> host::Value {
+        addRaw(name, describeAll<A...>(parameters, std::index_sequence_for<A...>{}),
+            [name, parameters, function](const host::ValueList& args) -> host::Value {
             return invoke<R, A...>(name, parameters, function, args, std::index_sequence_for<A...>{});
         });
     }

@@ -2,13 +2,8 @@
 
 #include <map>
 
+#include "module/Module.h"
 #include "sim/RecordJson.h"
-
-// GCC 12 at -O2 takes the inactive members of a moved Value's variant for uninitialised
-// (a known false positive of its variant move); nothing here reads an inactive member.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 
 namespace sim {
 
@@ -20,28 +15,26 @@ namespace {
 // What one place of an operation holds; an object argument becomes the record its place names.
 enum class Slot { Context, ResourceDir, Any, Response, Prizes, Activity, Goods, Flows };
 
-const std::map<std::string, std::vector<Slot>>& signatures() {
-    using S = Slot;
-    static const std::map<std::string, std::vector<Slot>> table = {
-        {"switchModule", {S::Context, S::ResourceDir}},
-        {"saveSwitch", {S::Context, S::ResourceDir}},
-        {"showDialogByFlag", {S::Any, S::Context, S::ResourceDir}},
-        {"setAndshowGiftDetialDialog", {S::Context, S::ResourceDir, S::Prizes, S::Prizes}},
-        {"dataBindToView", {}},
-        {"closeAllDialog", {}},
-        {"onDestory", {}},
-        {"netWorkBroadcastReceiverBack", {S::Any, S::Response, S::Any, S::Context, S::ResourceDir}},
-        {"loadScreenDpiAndResource", {S::Context}},
-        {"initHomeItem", {S::Context, S::Any, S::Any, S::Activity, S::Any}},
-        {"vopelEachItem", {S::Context, S::Any, S::Any, S::Goods, S::Any}},
-        {"initBankCardTopItem", {S::Context, S::Any, S::Any, S::Activity, S::Any}},
-        {"bankCardItemUI", {S::Context, S::Any, S::Any, S::Flows, S::Any}},
-        {"bankCardScrollLeft", {S::Any, S::Any, S::Any}},
-        {"bankCardScrollRight", {S::Any, S::Any, S::Any, S::Any}},
-        {"reportBankCardTableShow", {}},
-        {"noticeLogPort", {S::Any}},
-    };
-    return table;
+// The module's own description of each parameter decides where the runner's context and
+// directory go and which record class an object argument is read as.
+Slot slotOf(const opsui::Parameter& p) {
+    if (p.kind == "context") return Slot::Context;
+    if (p.name == "resourceDir") return Slot::ResourceDir;
+    if (p.kind == "record" && p.record == "ResponseModel") return Slot::Response;
+    if (p.kind == "record" && p.record == "ResponseActInfoModel") return Slot::Activity;
+    if (p.kind == "record" && p.record == "GoodsModel") return Slot::Goods;
+    if (p.kind == "records" && p.record == "PrizeModel") return Slot::Prizes;
+    if (p.kind == "records" && p.record == "FlowModel") return Slot::Flows;
+    return Slot::Any;
+}
+
+std::vector<Slot> slotsOf(const std::string& name) {
+    const auto& signatures = opsui::Module::operationSignatures();
+    auto it = signatures.find(name);
+    std::vector<Slot> out;
+    if (it == signatures.end()) return out;
+    for (const opsui::Parameter& p : it->second) out.push_back(slotOf(p));
+    return out;
 }
 
 template <class T>
@@ -64,6 +57,12 @@ Value anyRecord(const Json& j, const std::string& path) {
     throw JsonError(path, "expected a host record (activity, goods, goods detail, prize, flow or response)");
 }
 
+// GCC 12 at -O2 takes the inactive members of a moved Value's variant for uninitialised (a known
+// false positive of its variant move); nothing here reads an inactive member.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 Value convert(const Json& j, Slot slot, const std::string& path) {
     using namespace opsui::host;
     if (j.is_null()) return {};
@@ -97,13 +96,21 @@ Value convert(const Json& j, Slot slot, const std::string& path) {
 
 }  // namespace
 
-bool ModuleCallArgs::knows(const std::string& name) { return signatures().count(name) != 0; }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
+bool ModuleCallArgs::knows(const std::string& name) { return opsui::Module::operationSignatures().count(name) != 0; }
+
+// GCC 12 at -O2 takes the inactive members of a moved Value's variant for uninitialised (a known
+// false positive of its variant move); nothing here reads an inactive member.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<Value> ModuleCallArgs::build(
     const CallStep& step, tk::Context* context, const std::string& resourceDir, const std::string& path) {
-    static const std::vector<Slot> none;
-    auto it = signatures().find(step.name);
-    const std::vector<Slot>& slots = it == signatures().end() ? none : it->second;
+    const std::vector<Slot> slots = slotsOf(step.name);
     std::vector<Value> out;
     std::size_t next = 0;
     auto nextArg = [&](Slot slot) {
@@ -131,5 +138,8 @@ std::vector<Value> ModuleCallArgs::build(
     while (next < step.args.size()) out.push_back(nextArg(Slot::Any));
     return out;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace sim
