@@ -344,37 +344,41 @@ struct ScenarioRunner::Impl {
         return runExpect(std::get<ExpectStep>(a), step.source.at("expect"));
     }
 
-    void playSteps(std::ostream& out) {
-        for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
-            const ScenarioStep& step = scenario.steps[i];
-            const int index = static_cast<int>(i);
-            currentKind = step.kind;
-            host->beginStep(index, step.kind);
-            const std::size_t firstLine = host->transcript().lines().size();
-            std::string line;
-            try {
-                line = runStep(step);
-            } catch (const StepError& e) {
-                const std::string key = JsonError::member(JsonError::element("steps", i), e.key());
-                result.status = RunStatus::ScenarioInvalid;
-                result.error = scenario.fileName + ": " + key + ": " + e.what();
-                out << "[" << i << "] " << step.kind << ": " << e.what() << "\n";
-                return;
-            }
-            ++result.stepsRun;
-            // What escaped the module during the step is on the same line, so nothing goes unseen.
-            const auto& lines = host->transcript().lines();
-            for (std::size_t l = firstLine; l < lines.size(); ++l) {
-                auto err = lines[l].find("error");
-                if (err == lines[l].end()) continue;
-                line += "; error in " + lines[l].value("call", std::string()) + ": " + err->get<std::string>();
-            }
-            if (step.note) line += "  # " + *step.note;
-            out << "[" << i << "] " << line << "\n";
+    // Plays step `i`; false when it stopped the scenario (a step that cannot run).
+    bool playOne(std::size_t i, std::ostream& out) {
+        const ScenarioStep& step = scenario.steps[i];
+        const int index = static_cast<int>(i);
+        currentKind = step.kind;
+        host->beginStep(index, step.kind);
+        const std::size_t firstLine = host->transcript().lines().size();
+        std::string line;
+        try {
+            line = runStep(step);
+        } catch (const StepError& e) {
+            const std::string key = JsonError::member(JsonError::element("steps", i), e.key());
+            result.status = RunStatus::ScenarioInvalid;
+            result.error = scenario.fileName + ": " + key + ": " + e.what();
+            out << "[" << i << "] " << step.kind << ": " << e.what() << "\n";
+            return false;
         }
+        ++result.stepsRun;
+        // What escaped the module during the step is on the same line, so nothing goes unseen.
+        const auto& lines = host->transcript().lines();
+        for (std::size_t l = firstLine; l < lines.size(); ++l) {
+            auto err = lines[l].find("error");
+            if (err == lines[l].end()) continue;
+            line += "; error in " + lines[l].value("call", std::string()) + ": " + err->get<std::string>();
+        }
+        if (step.note) line += "  # " + *step.note;
+        out << "[" << i << "] " << line << "\n";
+        return true;
     }
 
-    RunResult run(std::ostream& out) {
+    bool started = false;
+    bool stopped = false;  // a step or the program failed, or the run finished: no more steps
+
+    bool start() {
+        if (started || stopped) return started;
         try {
             std::error_code ec;
             fs::create_directories(options.outDir, ec);
@@ -386,19 +390,40 @@ struct ScenarioRunner::Impl {
             module = load(*host);
             host->setModule(module.get());
             touch = std::make_unique<TouchDriver>(windows());
-            try {
-                playSteps(out);
-            } catch (const OutputError&) {
-                throw;
-            } catch (const std::exception& e) {
-                result.status = RunStatus::ProgramFailed;
-                result.error = scenario.fileName + ": step " + std::to_string(result.stepsRun) + ": " + e.what();
-            }
-            result.transcript = stableTranscript();
-            writeFile(options.outDir / "transcript.jsonl", result.transcript);
+            started = true;
         } catch (const std::exception& e) {
             result.status = RunStatus::ProgramFailed;
             result.error = e.what();
+            stopped = true;
+        }
+        return started;
+    }
+
+    bool playStep(std::ostream& out) {
+        const auto next = static_cast<std::size_t>(result.stepsRun);
+        if (!started || stopped || next >= scenario.steps.size()) return false;
+        try {
+            if (playOne(next, out)) return true;
+        } catch (const OutputError& e) {
+            result.status = RunStatus::ProgramFailed;
+            result.error = e.what();
+        } catch (const std::exception& e) {
+            result.status = RunStatus::ProgramFailed;
+            result.error = scenario.fileName + ": step " + std::to_string(result.stepsRun) + ": " + e.what();
+        }
+        stopped = true;
+        return false;
+    }
+
+    RunResult finish(std::ostream& out) {
+        if (started) {
+            result.transcript = stableTranscript();
+            try {
+                writeFile(options.outDir / "transcript.jsonl", result.transcript);
+            } catch (const std::exception& e) {
+                result.status = RunStatus::ProgramFailed;
+                result.error = e.what();
+            }
         }
         if (result.status == RunStatus::Ok && result.expectationsFailed > 0) result.status = RunStatus::ExpectationFailed;
         out << result.stepsRun << " steps, " << result.expectationsFailed << " expectations failed\n";
@@ -406,7 +431,21 @@ struct ScenarioRunner::Impl {
         if (host) host->setModule(nullptr);
         module.reset();
         touch.reset();
+        started = false;
+        stopped = true;
         return result;
+    }
+
+    RunResult run(std::ostream& out) {
+        if (start()) {
+            while (playStep(out)) {
+            }
+        }
+        return finish(out);
+    }
+
+    void requireStarted() const {
+        if (!started) throw std::logic_error("the run has not started or has finished");
     }
 };
 
@@ -416,6 +455,30 @@ ScenarioRunner::ScenarioRunner(const Scenario& scenario, RunOptions options)
 ScenarioRunner::~ScenarioRunner() = default;
 
 RunResult ScenarioRunner::run(std::ostream& out) { return impl_->run(out); }
+bool ScenarioRunner::start() { return impl_->start(); }
+bool ScenarioRunner::playStep(std::ostream& out) { return impl_->playStep(out); }
+RunResult ScenarioRunner::finish(std::ostream& out) { return impl_->finish(out); }
+const RunResult& ScenarioRunner::result() const { return impl_->result; }
+
+SimHost& ScenarioRunner::host() {
+    impl_->requireStarted();
+    return *impl_->host;
+}
+
+opsui::host::NamedFunctions& ScenarioRunner::module() {
+    impl_->requireStarted();
+    return *impl_->module;
+}
+
+Json ScenarioRunner::transcriptLine(std::size_t index) {
+    impl_->requireStarted();
+    return impl_->stable(impl_->host->transcript().lines().at(index));
+}
+
+std::string ScenarioRunner::transcriptText() {
+    impl_->requireStarted();
+    return impl_->stableTranscript();
+}
 
 RunResult ScenarioRunner::runFile(const fs::path& scenarioFile, RunOptions options, std::ostream& out, std::ostream& err) {
     RunResult result;

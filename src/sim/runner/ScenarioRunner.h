@@ -65,6 +65,26 @@ public:
     /// Plays every step; step lines go to `out`. Never throws: failures are in the result.
     RunResult run(std::ostream& out);
 
+    // Step by step, as the viewer plays a scenario whose steps grow while it runs: start(), then
+    // playStep() for each step in order, then finish(). run() is these three. None throws.
+    /// Makes the output folder, the host and the module; false (status and error in result())
+    /// when they cannot be made.
+    bool start();
+    /// Plays the scenario's next step (index stepsRun) and writes its line to `out`; false when
+    /// there is none or the run has stopped (a bad step, a failed program: see result()).
+    bool playStep(std::ostream& out);
+    /// Writes transcript.jsonl and the summary line; the host and the module are dropped.
+    RunResult finish(std::ostream& out);
+    const RunResult& result() const;
+
+    // What a started, unfinished run shows; only between start() and finish().
+    SimHost& host();
+    opsui::host::NamedFunctions& module();
+    /// The transcript's line `index` as transcript.jsonl writes it (resource directory replaced).
+    Json transcriptLine(std::size_t index);
+    /// The whole transcript as transcript.jsonl will hold it.
+    std::string transcriptText();
+
     /// Reads and plays one scenario file, as `opsui-sim run` does: step lines and the summary
     /// line to `out`, a stopping error to `err`. An empty outDir means out/<scenario name>.
     static RunResult runFile(const std::filesystem::path& scenarioFile, RunOptions options, std::ostream& out,

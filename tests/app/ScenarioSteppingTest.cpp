@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ScenarioRunnerFixture.h"
+
+namespace sim::testing {
+namespace {
+
+class ScenarioSteppingTest : public ScenarioRunnerFixture {
+protected:
+    RunOptions options() {
+        RunOptions o;
+        o.outDir = out_ / "stepped";
+        o.sim.renderFont = false;
+        o.loadModule = [this](SimHost& host) { return std::make_unique<FakeScreens>(host, lastArgs_); };
+        return o;
+    }
+};
+
+// The viewer adds steps while the run goes on; played so, a scenario writes what it writes when
+// played whole.
+TEST_F(ScenarioSteppingTest, steps_added_while_running_play_as_the_whole_scenario_does) {
+    const char* all = R"([{"call": "showButtons"}, {"tap": {"id": 1}}, {"advance": 100}, {"tap": {"text": "确定"}}])";
+    const RunResult whole = play(all);
+    ASSERT_EQ(whole.status, RunStatus::Ok) << whole.error;
+
+    Scenario scenario = parseScenario(Json::parse(R"({"name": "t", "steps": []})"), "t.json", out_);
+    ScenarioRunner runner(scenario, options());
+    ASSERT_TRUE(runner.start());
+    std::ostringstream lines;
+    EXPECT_FALSE(runner.playStep(lines)) << "no step yet";
+    const Json steps = Json::parse(all);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        scenario.steps.push_back(parseStep(steps[i], "steps[" + std::to_string(i) + "]", "t.json"));
+        ASSERT_TRUE(runner.playStep(lines)) << i;
+        EXPECT_EQ(runner.result().stepsRun, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(runner.transcriptText(), whole.transcript);
+    EXPECT_EQ(runner.transcriptLine(0)["begin"], "call");
+    const RunResult stepped = runner.finish(lines);
+    EXPECT_EQ(stepped.status, RunStatus::Ok);
+    EXPECT_EQ(stepped.transcript, whole.transcript);
+    EXPECT_EQ(lines.str(), lines_);
+    EXPECT_THROW(runner.host(), std::logic_error) << "a finished run shows nothing";
+}
+
+TEST_F(ScenarioSteppingTest, a_step_that_cannot_run_stops_the_run) {
+    Scenario scenario = parseScenario(
+        Json::parse(R"({"steps": [{"call": "showButtons"}, {"tap": {"id": 999}}, {"advance": 10}]})"), "t.json", out_);
+    ScenarioRunner runner(scenario, options());
+    ASSERT_TRUE(runner.start());
+    std::ostringstream lines;
+    EXPECT_TRUE(runner.playStep(lines));
+    EXPECT_FALSE(runner.playStep(lines));
+    EXPECT_FALSE(runner.playStep(lines)) << "the run stays stopped";
+    EXPECT_EQ(runner.result().stepsRun, 1);
+    EXPECT_NE(runner.result().status, RunStatus::Ok);
+    EXPECT_NE(runner.result().error.find("steps[1]"), std::string::npos) << runner.result().error;
+}
+
+}  // namespace
+}  // namespace sim::testing
