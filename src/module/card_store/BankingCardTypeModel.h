@@ -1,0 +1,48 @@
+#pragma once
+// The wealth-card types: type ids "3" to "9", each with its name and the picture of the
+// reward-claimed screen (decoded at 175 x 211). A card whose type id is absent or empty is of
+// type "8", the general card. Pure data; any screen may read it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hostapi/HostObject.h"
+#include "module/ids/ResourceIds.h"
+
+namespace opsui {
+
+class BankingCardTypeModel {
+public:
+    /// The id the store uses when a card names no type.
+    static constexpr const char* DEFAULT_TYPE = "8";
+    static constexpr int PICTURE_WIDTH = 175;
+    static constexpr int PICTURE_HEIGHT = 211;
+
+    BankingCardTypeModel(int number, std::string name, const char* picture, ResourceIds::Id ResourceIds::*pictureId)
+        : number_(number), id_(std::to_string(number)), name_(std::move(name)), picture_(picture),
+          pictureId_(pictureId) {}
+
+    /// Every type, in order of id.
+    static const std::vector<BankingCardTypeModel>& all();
+    /// The type of this number; null outside 3 to 9.
+    static const BankingCardTypeModel* byNumber(double number);
+    /// The type whose id is exactly this text ("05" is no id); an absent or empty id is type "8".
+    static const BankingCardTypeModel* byId(const host::Text& id);
+
+    int number() const { return number_; }
+    const std::string& id() const { return id_; }
+    const std::string& name() const { return name_; }
+    /// The picture's image name (file NAME.png, drawable NAME).
+    const char* picture() const { return picture_; }
+    ResourceIds::Id ResourceIds::*pictureId() const { return pictureId_; }
+
+private:
+    int number_;
+    std::string id_;
+    std::string name_;
+    const char* picture_;
+    ResourceIds::Id ResourceIds::*pictureId_;
+};
+
+}  // namespace opsui
