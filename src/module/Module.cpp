@@ -4,6 +4,7 @@
 
 #include "module/base/ModuleError.h"
 #include "module/activities_panel/ActivitiesPanel.h"
+#include "module/card_store/CardStorePanel.h"
 #include "module/entry/UnbuiltScreens.h"
 #include "toolkit/Dialog.h"
 
@@ -63,7 +64,7 @@ Module::Module(host::Host& host)
     screens_.noticePage = activities->notice();
     screens_.luckyBagItem = unbuilt_;
     screens_.giftDialog = unbuilt_;
-    screens_.bankCard = unbuilt_;
+    screens_.bankCard = std::make_shared<CardStorePanel>(context_);
     screens_.results = unbuilt_;
     forEachOperation(Registrar{*this, registry_});
 }

@@ -178,7 +178,9 @@ TEST_F(ActivitiesPanelTest, closing_by_the_host_detaches_dismisses_the_detail_di
     call("closeAllDialog");
     EXPECT_FALSE(panel().root()->parent());
     EXPECT_FALSE(dialog->isShowing());
-    EXPECT_EQ(hostCallsSince(), (std::vector<std::string>{"ActiveDialogUtil.stopLoading", "TivoranCallBack.actMainClose"}));
+    // The store's close follows, which reports and schedules the release whether or not it was shown.
+    EXPECT_EQ(hostCallsSince(), (std::vector<std::string>{"ActiveDialogUtil.stopLoading", "TivoranCallBack.actMainClose",
+                                    "LogReportUtil.staticReport", "TivoranManager.addTimerClearMemTask"}));
 }
 
 TEST_F(ActivitiesPanelTest, a_destroyed_panel_leaves_no_live_views_and_builds_afresh) {

@@ -95,9 +95,8 @@ TEST(FunctionRegistryTest, the_module_answers_every_name_the_host_calls) {
 TEST(FunctionRegistryTest, an_unbuilt_screen_is_an_honest_no_op_that_says_so) {
     test::FakeHost host;
     Module module(host);
-    host.switches.store = "1";
-    module.callByName("switchModule", {&host.context, "/res"});
-    module.callByName("bankCardScrollLeft", {"120", host::Value(), host::Value()});
+    module.callByName("vopelEachItem", {&host.context, 0, host::Value(), host::Value(), 0});
+    module.callByName("netWorkBroadcastReceiverBack", {"gpmPropPay", host::Value(), "{}", &host.context, "/res"});
 
     std::vector<std::string> warnings;
     for (const auto& line : host.log.lines) {
@@ -105,8 +104,8 @@ TEST(FunctionRegistryTest, an_unbuilt_screen_is_an_honest_no_op_that_says_so) {
         warnings.push_back(line.text.substr(line.text.find("): ") + 3));
     }
     EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "initBankCardView: the wealth-card store is not built yet; nothing done",
-                            "bankCardScrollLeft: the wealth-card store is not built yet; nothing done",
+                            "vopelEachItem: the lucky-bag item view is not built yet; nothing done",
+                            "onReceive: the purchase and claim results is not built yet; nothing done",
                         }));
 }
 

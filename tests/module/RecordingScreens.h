@@ -45,6 +45,7 @@ public:
     void bankCardScrollLeft(host::TextOrNumber, std::shared_ptr<host::EdgeListener>, tk::ViewPtr) override {}
     void bankCardScrollRight(int, host::TextOrNumber, std::shared_ptr<host::EdgeListener>, tk::ViewPtr) override {}
     void reportBankCardTableShow() override {}
+    void getBankingCardTypePic(const host::Text&, const tk::ViewPtr&, const host::Text&) override {}
 
     tk::ViewPtr sendGiftInitUI(tk::Context*, const host::Text&) override {
         record("sendGiftInitUI");

@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "hostapi/FlowModel.h"
 #include "hostapi/HostObject.h"
 #include "hostapi/ResponseActInfoModel.h"
 
@@ -48,9 +50,19 @@ struct ClickTable {
 /// The store's exposure state: closed, just opened, open with the opening exposure sent.
 enum class StoreExposure { Closed, JustOpened, Open };
 
+/// One column of the store's reward grid: one or two daily rewards.
+using RewardGroup = host::HostList<host::FlowModel>;
+/// A card's daily rewards as the grid shows them, two to a column, in order.
+using RewardGroups = std::vector<RewardGroup>;
+
 /// The store's shared state (its views are the store's own).
 struct StoreState {
+    tk::Context* mcontext = nullptr;  // context of the build
+    host::Text dir;                    // resource directory of the build
     host::HostList<host::ResponseActInfoModel> bankingCardData;
+    /// The reward columns of each card of bankingCardData, in the same order; a card's own flow
+    /// list stays the host's flat list.
+    std::vector<RewardGroups> rewardGroups;
     int selectPosition = -1;
     ClickTable clickTable;
     host::ResponseActInfoModelPtr wholeActInfo;

@@ -52,49 +52,6 @@ void UnbuiltScreens::eachSendGiftAnimation(const host::HostList<host::PrizeModel
     notBuilt("eachSendGiftAnimation", "gift-received dialog");
 }
 
-tk::ViewPtr UnbuiltScreens::initBankCardView(tk::Context*, const host::Text&) {
-    notBuilt("initBankCardView", "wealth-card store");
-    return nullptr;
-}
-
-void UnbuiltScreens::loadBankCardAndData(tk::Context*, const host::Text&) {
-    notBuilt("loadBankCardAndData", "wealth-card store");
-}
-
-void UnbuiltScreens::dataBindToBankCard() {
-    notBuilt("dataBindToBankCard", "wealth-card store");
-}
-
-void UnbuiltScreens::closeVopelBandCard() {
-    notBuilt("closeVopelBandCard", "wealth-card store");
-}
-
-void UnbuiltScreens::destoryBankCardView() {
-    notBuilt("destoryBankCardView", "wealth-card store");
-}
-
-tk::ViewPtr UnbuiltScreens::initBankCardTopItem(tk::Context*, int, tk::ViewPtr, host::ResponseActInfoModelPtr, int) {
-    notBuilt("initBankCardTopItem", "wealth-card store");
-    return nullptr;
-}
-
-tk::ViewPtr UnbuiltScreens::bankCardItemUI(tk::Context*, int, tk::ViewPtr, host::HostList<host::FlowModel>, int) {
-    notBuilt("bankCardItemUI", "wealth-card store");
-    return nullptr;
-}
-
-void UnbuiltScreens::bankCardScrollLeft(host::TextOrNumber, std::shared_ptr<host::EdgeListener>, tk::ViewPtr) {
-    notBuilt("bankCardScrollLeft", "wealth-card store");
-}
-
-void UnbuiltScreens::bankCardScrollRight(int, host::TextOrNumber, std::shared_ptr<host::EdgeListener>, tk::ViewPtr) {
-    notBuilt("bankCardScrollRight", "wealth-card store");
-}
-
-void UnbuiltScreens::reportBankCardTableShow() {
-    notBuilt("reportBankCardTableShow", "wealth-card store");
-}
-
 void UnbuiltScreens::onReceive(const host::Text&, const host::ResponseModelPtr&, const host::Text&, tk::Context*, const host::Text&) {
     notBuilt("onReceive", "purchase and claim results");
 }

@@ -5,7 +5,6 @@
 
 #include "module/routes/ActivitiesListRoutes.h"
 #include "module/routes/ActivitiesPanelRoutes.h"
-#include "module/routes/BankCardRoutes.h"
 #include "module/routes/GiftDialogRoutes.h"
 #include "module/routes/LuckyBagItemRoutes.h"
 #include "module/routes/NoticePageRoutes.h"
@@ -19,7 +18,6 @@ class UnbuiltScreens final : public ActivitiesPanelRoutes,
                              public NoticePageRoutes,
                              public LuckyBagItemRoutes,
                              public GiftDialogRoutes,
-                             public BankCardRoutes,
                              public ResultRoutes {
 public:
     /// The log must outlive the stand-in.
@@ -41,21 +39,6 @@ public:
     tk::ViewPtr sendGiftInitUI(tk::Context* context, const host::Text& resourceDir) override;
     void eachSendGiftAnimation(const host::HostList<host::PrizeModel>& get_goods,
         const host::HostList<host::PrizeModel>& exchange_goods) override;
-
-    tk::ViewPtr initBankCardView(tk::Context* context, const host::Text& resourceDir) override;
-    void loadBankCardAndData(tk::Context* context, const host::Text& resourceDir) override;
-    void dataBindToBankCard() override;
-    void closeVopelBandCard() override;
-    void destoryBankCardView() override;
-    tk::ViewPtr initBankCardTopItem(tk::Context* context, int position, tk::ViewPtr convertView,
-        host::ResponseActInfoModelPtr card, int selectPosition) override;
-    tk::ViewPtr bankCardItemUI(tk::Context* context, int position, tk::ViewPtr convertView,
-        host::HostList<host::FlowModel> rewardGroup, int selectPosition) override;
-    void bankCardScrollLeft(host::TextOrNumber scrollX, std::shared_ptr<host::EdgeListener> edgeListener,
-        tk::ViewPtr listView) override;
-    void bankCardScrollRight(int itemCount, host::TextOrNumber scrollX,
-        std::shared_ptr<host::EdgeListener> edgeListener, tk::ViewPtr listView) override;
-    void reportBankCardTableShow() override;
 
     void onReceive(const host::Text& funcType, const host::ResponseModelPtr& mod, const host::Text& result,
         tk::Context* context, const host::Text& resourceDir) override;

@@ -35,6 +35,10 @@ public:
         std::shared_ptr<host::EdgeListener> edgeListener, tk::ViewPtr listView) = 0;
     /// The host handler's call after the tab list was laid out.
     virtual void reportBankCardTableShow() = 0;
+    /// Puts the picture of card type `typeId` ("3" to "9"; absent or empty is "8") from
+    /// `resourceDir` into the image view; any other id, or no view, leaves it as it was.
+    virtual void getBankingCardTypePic(const host::Text& typeId, const tk::ViewPtr& imageView,
+        const host::Text& resourceDir) = 0;
 };
 
 }  // namespace opsui

@@ -1,0 +1,46 @@
+#pragma once
+// Reads the store's cards from the host's data map: the cards of the store's channel whose style
+// the store sells (diamond cards "25", colour-diamond cards "27"), each as an independent copy
+// with its gift list filtered and its daily rewards put into the grid's columns. Keeps the
+// selection record in step and tells the game whether a reward is waiting. The host's own
+// records are never changed. User-interface thread only; the context must outlive the reader.
+
+#include <vector>
+
+#include "hostapi/GPMGoodsDetail.h"
+#include "hostapi/ResponseActInfoModel.h"
+#include "module/base/ModuleState.h"
+
+namespace opsui {
+
+class ScreenContext;
+
+/// The cards read and, for each card in the same order, its reward columns.
+struct StoreCards {
+    host::HostList<host::ResponseActInfoModel> cards;
+    std::vector<RewardGroups> groups;
+    bool empty() const { return !cards || cards->empty(); }
+    std::size_t size() const { return cards ? cards->size() : 0; }
+};
+
+class CardReader {
+public:
+    explicit CardReader(ScreenContext& screen) : screen_(&screen) {}
+
+    /// The store's cards (possibly none); with the store switch off, none and nothing sent.
+    /// Throws ModuleError when the host gives no copy of a card.
+    StoreCards getBankDataFromHost();
+
+    /// Only the gifts the summary shows: an item id that is not empty, begins not with "JF" and
+    /// is not "ams". An absent list stays absent.
+    static host::HostList<host::GPMGoodsDetail> shownGifts(const host::HostList<host::GPMGoodsDetail>& gifts);
+    /// Flows 2k and 2k + 1 in column k; an odd last flow has a column of its own.
+    static RewardGroups rewardGroups(const host::HostList<host::FlowModel>& flows);
+    /// True when the style is one the store sells.
+    static bool isSoldStyle(const host::Text& style);
+
+private:
+    ScreenContext* screen_;
+};
+
+}  // namespace opsui

@@ -1,0 +1,119 @@
+#include "module/card_store/CardTabItems.h"
+
+#include "module/ScreenContext.h"
+#include "module/base/ModuleError.h"
+#include "module/card_store/StoreTexts.h"
+#include "module/ids/ViewIds.h"
+#include "module/logging/Log.h"
+#include "module/scaling/Scaling.h"
+#include "module/views/ImageBinder.h"
+#include "module/views/ViewFactory.h"
+#include "toolkit/ViewGroup.h"
+
+namespace opsui {
+
+namespace {
+
+using namespace tk::RelativeRule;
+
+constexpr int TAB_WIDTH = 158;
+constexpr int TAB_HEIGHT = 72;
+constexpr int TAB_IMAGE_WIDTH = 474;
+constexpr int TAB_IMAGE_HEIGHT = 40;
+constexpr int RED_POINT_SIZE = 26;
+// Type ids 3 to 9 show the type images 1 to 7.
+constexpr int FIRST_TYPE = 3;
+constexpr int LAST_TYPE = 9;
+
+tk::ViewPtr found(tk::View& item, int id) {
+    tk::View* view = item.findViewById(id);
+    return view ? view->shared_from_this() : nullptr;
+}
+
+}  // namespace
+
+tk::ViewPtr CardTabItems::build(tk::Context& context) const {
+    const ViewFactory& views = screen_->views();
+    const Scaling& s = screen_->scaling();
+    auto item = views.RelativeLayout(context);
+    item->setId(VopelBankCardTitleItemID);
+    item->setLayoutParams(s.getAbsListViewParams(TAB_WIDTH, TAB_HEIGHT));
+
+    auto type = views.ImageView(context);
+    type->setId(VopelBankCardTitleItemImgID);
+    tk::LayoutParams typeParams = s.getRelaLayoutParams(151, 62);
+    typeParams.addRule(ALIGN_PARENT_BOTTOM);
+    typeParams.margins.left = static_cast<float>(s.marginLeftTen(3));
+    typeParams.margins.right = static_cast<float>(s.marginLeftTen(4));
+    typeParams.margins.bottom = static_cast<float>(s.marginLeftTen(16));
+    item->addView(type, typeParams);
+
+    auto redPoint = views.ImageView(context);
+    redPoint->setId(VopelBankCardTitleItemRedIconID);
+    redPoint->setScaleType(tk::ScaleType::CenterCrop);
+    tk::LayoutParams redParams = s.getRelaLayoutParams(RED_POINT_SIZE, RED_POINT_SIZE);
+    redParams.addRule(ALIGN_PARENT_RIGHT);
+    item->addView(redPoint, redParams);
+    return item;
+}
+
+tk::ViewPtr CardTabItems::initBankCardTopItem(tk::Context* context, int position, tk::ViewPtr convertView,
+    const host::ResponseActInfoModelPtr& card, int selectPosition) {
+    const Log& log = screen_->log();
+    if (!convertView) {
+        if (!context) throw ModuleError("initBankCardTopItem: argument 1 (context) is absent, so no tab can be built");
+        tk::ViewPtr item = build(*context);
+        items_[position] = item;
+        const ProtectedCall bound = protectedCall([&] {
+            setBankCardTitleItem(position, selectPosition, card, item, found(*item, VopelBankCardTitleItemImgID),
+                found(*item, VopelBankCardTitleItemRedIconID));
+        });
+        if (!bound.ok) log.plLogError("topTitleListview write ui time set data is faile,faile is:" + bound.error);
+        return item;
+    }
+    log.plLogDebug("topTitleListview reuseable ui");
+    const ProtectedCall bound = protectedCall([&] {
+        setBankCardTitleItem(position, selectPosition, card, convertView,
+            found(*convertView, VopelBankCardTitleItemImgID), found(*convertView, VopelBankCardTitleItemRedIconID));
+    });
+    if (!bound.ok) log.plLogError("topTitleListview reuseable ui time set data is faile,faile is:" + bound.error);
+    return convertView;
+}
+
+void CardTabItems::setBankCardTitleItem(int position, int selectPosition, const host::ResponseActInfoModelPtr& card,
+    const tk::ViewPtr& item, const tk::ViewPtr& typeImage, const tk::ViewPtr& redPoint) const {
+    if (!card) throw ModuleError("setBankCardTitleItem: the card at position " + std::to_string(position) + " is absent");
+    if (!item || !typeImage || !redPoint) throw ModuleError("setBankCardTitleItem: a view of the tab is absent");
+    const bool selected = position == selectPosition;
+    if (selected) {
+        images_->background(item, OPSUI_STORE_IMAGE(tivoran_bankcard_click), TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+    } else {
+        images_->background(item, OPSUI_STORE_IMAGE(tivoran_bankcard_unclick), TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+    }
+
+    const std::optional<double> type =
+        host::isEmpty(card->getTitleicon()) ? std::optional<double>(8) : StoreTexts::number(card->getTitleicon());
+    // An id outside the table, or no number at all, leaves the image as it was.
+    if (type && *type >= FIRST_TYPE && *type <= LAST_TYPE && *type == static_cast<int>(*type)) {
+        const int index = static_cast<int>(*type) - (FIRST_TYPE - 1);
+        images_->background(typeImage, StoreImages::tabType(index, selected), TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+    }
+
+    if (host::isText(card->getUser_finish_time(), "1")) {
+        redPoint->setVisibility(tk::Visibility::Visible);
+        images_->background(redPoint, OPSUI_STORE_IMAGE(tivoran_red_point), RED_POINT_SIZE, RED_POINT_SIZE);
+    } else {
+        redPoint->setVisibility(tk::Visibility::Gone);
+    }
+}
+
+void CardTabItems::release() {
+    const ImageBinder& images = screen_->images();
+    for (const auto& [position, item] : items_) {
+        images.clearBitmap(found(*item, VopelBankCardTitleItemImgID), noChild);
+        images.clearBitmap(item, hasChild);
+    }
+    items_.clear();
+}
+
+}  // namespace opsui
