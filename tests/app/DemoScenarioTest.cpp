@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "sim/runner/DemoRunner.h"
 #include "sim/runner/ScenarioRunner.h"
@@ -21,11 +24,16 @@ fs::path sourceDir() {
 class DemoScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        out_ = fs::temp_directory_path() / "opsui-app-tests" /
+        // The process id keeps apart the runs of other builds on the same machine.
+        out_ = fs::temp_directory_path() / ("opsui-app-tests-" + std::to_string(::getpid())) /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(out_);
     }
-    void TearDown() override { fs::remove_all(out_); }
+    void TearDown() override {
+        fs::remove_all(out_);
+        std::error_code ignored;
+        fs::remove(out_.parent_path(), ignored);  // only when no other test's folder is left in it
+    }
     fs::path out_;
 };
 

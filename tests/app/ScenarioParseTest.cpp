@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "sim/runner/Scenario.h"
 #include "sim/runner/ScenarioRunner.h"
 
@@ -108,7 +110,7 @@ TEST(ScenarioParseTest, every_step_kind_is_read) {
 }
 
 TEST(ScenarioParseTest, a_scenario_file_takes_its_fixture_from_beside_it) {
-    const auto dir = std::filesystem::temp_directory_path() / "opsui-app-tests" / "parse-files";
+    const auto dir = std::filesystem::temp_directory_path() / ("opsui-app-tests-" + std::to_string(::getpid())) / "parse-files";
     std::filesystem::create_directories(dir / "fixtures");
     std::ofstream(dir / "fixtures" / "f.json") << R"({"switches": {"fukubukuro_switch": "1"}})";
     std::ofstream(dir / "s.json") << R"({"fixture": "fixtures/f.json", "steps": []})";
@@ -125,7 +127,7 @@ TEST(ScenarioParseTest, a_scenario_file_takes_its_fixture_from_beside_it) {
     r = ScenarioRunner::runFile(dir / "missing.json", {}, out, err);
     EXPECT_EQ(r.status, RunStatus::ScenarioInvalid);
     EXPECT_THAT(err.str(), HasSubstr("missing.json: cannot be read"));
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(dir.parent_path());
 }
 
 TEST(ScenarioParseTest, a_device_argument_is_width_by_height_at_density) {

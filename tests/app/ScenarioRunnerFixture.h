@@ -2,6 +2,7 @@
 // Plays scenarios written inline against the stand-in module, into a fresh output folder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -16,11 +17,16 @@ class ScenarioRunnerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        out_ = std::filesystem::temp_directory_path() / "opsui-app-tests" /
+        // The process id keeps apart the runs of other builds on the same machine.
+        out_ = std::filesystem::temp_directory_path() / ("opsui-app-tests-" + std::to_string(::getpid())) /
                (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(out_);
     }
-    void TearDown() override { std::filesystem::remove_all(out_); }
+    void TearDown() override {
+        std::filesystem::remove_all(out_);
+        std::error_code ignored;
+        std::filesystem::remove(out_.parent_path(), ignored);  // only when no other test's folder is left in it
+    }
 
     /// Plays `steps` (a JSON list) on a host made from `fixture`; step lines land in lines_.
     RunResult play(const std::string& steps, const std::string& fixture = "{}") {
