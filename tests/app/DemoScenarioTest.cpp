@@ -47,8 +47,8 @@ TEST_F(DemoScenarioTest, the_real_module_writes_the_same_transcript_on_every_run
     options.outDir = out_ / "second";
     const RunResult second = ScenarioRunner::runFile(scenario, options, out, err);
     ASSERT_EQ(first.status, RunStatus::Ok) << err.str();
-    EXPECT_FALSE(first.transcript.empty());
-    EXPECT_EQ(first.transcript, second.transcript);
+    EXPECT_FALSE(first.transcriptText().empty());
+    EXPECT_EQ(first.transcriptText(), second.transcriptText());
 }
 
 TEST_F(DemoScenarioTest, the_demo_plays_every_bundled_scenario_and_lists_its_screenshots) {

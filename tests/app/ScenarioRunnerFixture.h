@@ -48,7 +48,7 @@ protected:
     /// The transcript's lines as JSON.
     static std::vector<Json> linesOf(const RunResult& result) {
         std::vector<Json> out;
-        std::istringstream in(result.transcript);
+        std::istringstream in(result.transcriptText());
         for (std::string line; std::getline(in, line);) out.push_back(Json::parse(line));
         return out;
     }

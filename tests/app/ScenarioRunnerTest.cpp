@@ -23,7 +23,7 @@ std::string readFile(const std::filesystem::path& path) {
     return text;
 }
 
-std::string steps(std::initializer_list<std::string> items) {
+std::string steps(const std::vector<std::string>& items) {
     std::string out = "[";
     for (const auto& s : items) out += (out.size() > 1 ? ", " : "") + s;
     return out + "]";
@@ -232,8 +232,8 @@ TEST_F(ScenarioRunnerTest, the_transcript_is_the_same_on_every_run) {
         R"({"expect": {"calls": [{"host": "Test.dir", "args": ["<resourceDir>/x.png"]}]}})"});
     const RunResult firstRun = play(s);
     EXPECT_EQ(firstRun.status, RunStatus::Ok) << lines_;
-    const std::string first = firstRun.transcript;
-    const std::string second = play(s).transcript;
+    const std::string first = firstRun.transcriptText();
+    const std::string second = play(s).transcriptText();
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
     EXPECT_EQ(readFile(out_ / "transcript.jsonl"), second);
@@ -251,6 +251,44 @@ TEST_F(ScenarioRunnerTest, an_output_folder_that_cannot_be_made_is_a_program_fai
     const RunResult r = ScenarioRunner(scenario, options).run(lines);
     EXPECT_EQ(r.status, RunStatus::ProgramFailed);
     EXPECT_THAT(r.error, HasSubstr("taken"));
+}
+
+TEST_F(ScenarioRunnerTest, a_transcript_that_cannot_be_written_is_a_program_failure) {
+    // The transcript goes to its file as the run goes: a file that cannot be made, or a disk that
+    // refuses the lines, fails the run instead of leaving a short transcript behind unnoticed.
+    const std::string s = steps({R"({"call": "later"})", R"({"advance": 250})"});
+    {
+        SCOPED_TRACE("the file's place is taken by a folder");
+        std::filesystem::create_directories(out_ / "transcript.jsonl");
+        const RunResult r = play(s);
+        EXPECT_EQ(r.status, RunStatus::ProgramFailed);
+        EXPECT_THAT(r.error, HasSubstr("transcript.jsonl"));
+        std::filesystem::remove_all(out_);
+    }
+    if (std::filesystem::exists("/dev/full")) {
+        SCOPED_TRACE("every write fails");
+        std::filesystem::create_directories(out_);
+        std::filesystem::create_symlink("/dev/full", out_ / "transcript.jsonl");
+        const RunResult r = play(s);
+        EXPECT_EQ(r.status, RunStatus::ProgramFailed);
+        EXPECT_THAT(r.error, HasSubstr("transcript.jsonl"));
+    }
+}
+
+TEST_F(ScenarioRunnerTest, a_calls_expectation_far_down_the_scenario_still_reads_every_line_since_the_last) {
+    // Lines go to the file and memory lets go of what no later expectation reads; the lines that
+    // a later calls expectation reads stay, however many steps lie between.
+    std::vector<std::string> list{R"({"call": "logDir"})"};
+    for (int i = 0; i < 50; ++i) list.push_back(R"({"advance": 10})");
+    list.push_back(R"({"expect": {"calls": [{"host": "Test.dir", "args": ["<resourceDir>/x.png"]}]}})");
+    list.push_back(R"({"call": "logDir"})");
+    for (int i = 0; i < 50; ++i) list.push_back(R"({"advance": 10})");
+    list.push_back(R"({"expect": {"calls": [{"host": "Test.dir"}, {"host": "Test.dir"}]}})");
+    const RunResult r = play(steps(list));
+    EXPECT_EQ(r.status, RunStatus::ExpectationFailed) << lines_;
+    EXPECT_EQ(r.expectationsFailed, 1) << lines_;
+    EXPECT_THAT(lines_, HasSubstr("[51] expect {\"calls\": [{\"host\": \"Test.dir\", \"args\": [\"<resourceDir>/x.png\"]}]}: ok"));
+    EXPECT_EQ(linesOf(r).size(), 104u + 2u);  // every step marker and both calls
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ TEST_F(ScenarioSteppingTest, steps_added_while_running_play_as_the_whole_scenari
         ASSERT_TRUE(runner.playStep(lines)) << i;
         EXPECT_EQ(runner.result().stepsRun, static_cast<int>(i) + 1);
     }
-    EXPECT_EQ(runner.transcriptText(), whole.transcript);
+    EXPECT_EQ(runner.transcriptText(), whole.transcriptText());
     EXPECT_EQ(runner.transcriptLine(0)["begin"], "call");
     const RunResult stepped = runner.finish(lines);
     EXPECT_EQ(stepped.status, RunStatus::Ok);
-    EXPECT_EQ(stepped.transcript, whole.transcript);
+    EXPECT_EQ(stepped.transcriptText(), whole.transcriptText());
     EXPECT_EQ(lines.str(), lines_);
     EXPECT_THROW(runner.host(), std::logic_error) << "a finished run shows nothing";
 }

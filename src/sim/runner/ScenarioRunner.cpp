@@ -104,6 +104,13 @@ Json stablePaths(const Json& j, const std::string& dir) {
     return j;
 }
 
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -128,10 +135,19 @@ struct ScenarioRunner::Impl {
 
     SimEnvironment& env() { return host->environment(); }
     Json stable(const Json& line) { return stablePaths(line, env().resourceDir().string()); }
-    std::string stableTranscript() {
-        std::string out;
-        for (const auto& line : host->transcript().lines()) out += Transcript::format(stable(line)) + "\n";
-        return out;
+    // The transcript goes to its file as it is recorded; memory holds the running step's lines
+    // and the rest is read back from the file, which holds every line as written (stable()).
+    fs::path transcriptFile() const { return options.outDir / "transcript.jsonl"; }
+    std::string writtenTranscript() {
+        host->transcript().flushStream();
+        return readFile(transcriptFile());
+    }
+    Json transcriptLine(std::size_t index) {
+        Transcript& transcript = host->transcript();
+        if (index >= transcript.firstHeld() && index < transcript.size()) return stable(transcript.at(index));
+        const std::vector<std::string> back = transcript.readBack(index, index + 1);
+        if (back.empty()) throw std::out_of_range("no transcript line " + std::to_string(index));
+        return Json::parse(back.front());
     }
     tk::WindowManager& windows() { return env().windowManager(); }
 
@@ -301,10 +317,13 @@ struct ScenarioRunner::Impl {
                 return "the text is " + format(Json(text->text()));
             }
             case ExpectStep::Kind::Calls: {
-                const auto& lines = host->transcript().lines();
-                std::size_t at = expectFrom;
+                std::vector<Json> lines;
+                for (const auto& text : host->transcript().readBack(expectFrom, host->transcript().size())) {
+                    lines.push_back(Json::parse(text));
+                }
+                std::size_t at = 0;
                 for (const auto& entry : e.calls) {
-                    while (at < lines.size() && !lineHas(stable(lines[at]), entry)) ++at;
+                    while (at < lines.size() && !lineHas(lines[at], entry)) ++at;
                     if (at == lines.size()) return "no line " + format(entry) + " in order since the last expect";
                     ++at;
                 }
@@ -316,7 +335,7 @@ struct ScenarioRunner::Impl {
 
     std::string runExpect(const ExpectStep& e, const Json& source) {
         const std::string problem = check(e);
-        expectFrom = host->transcript().lines().size();
+        expectFrom = host->transcript().size();
         std::string line = "expect " + format(source);
         if (problem.empty()) return line + ": ok";
         ++result.expectationsFailed;
@@ -349,8 +368,10 @@ struct ScenarioRunner::Impl {
         const ScenarioStep& step = scenario.steps[i];
         const int index = static_cast<int>(i);
         currentKind = step.kind;
+        Transcript& transcript = host->transcript();
+        transcript.release(transcript.size());
         host->beginStep(index, step.kind);
-        const std::size_t firstLine = host->transcript().lines().size();
+        const std::size_t firstLine = transcript.size();
         std::string line;
         try {
             line = runStep(step);
@@ -363,11 +384,11 @@ struct ScenarioRunner::Impl {
         }
         ++result.stepsRun;
         // What escaped the module during the step is on the same line, so nothing goes unseen.
-        const auto& lines = host->transcript().lines();
-        for (std::size_t l = firstLine; l < lines.size(); ++l) {
-            auto err = lines[l].find("error");
-            if (err == lines[l].end()) continue;
-            line += "; error in " + lines[l].value("call", std::string()) + ": " + err->get<std::string>();
+        for (std::size_t l = firstLine; l < transcript.size(); ++l) {
+            const Json& recorded = transcript.at(l);
+            auto err = recorded.find("error");
+            if (err == recorded.end()) continue;
+            line += "; error in " + recorded.value("call", std::string()) + ": " + err->get<std::string>();
         }
         if (step.note) line += "  # " + *step.note;
         out << "[" << i << "] " << line << "\n";
@@ -386,6 +407,10 @@ struct ScenarioRunner::Impl {
             Fixture fixture = scenario.fixture;
             if (options.device) fixture.device = options.device;
             host = std::make_unique<SimHost>(fixture, options.sim);
+            result.transcriptFile = transcriptFile();
+            if (!host->transcript().streamTo(result.transcriptFile, [this](const Json& line) { return format(stable(line)); })) {
+                throw OutputError("cannot write " + result.transcriptFile.string());
+            }
             const ModuleLoader& load = options.loadModule ? options.loadModule : defaultModuleLoader();
             module = load(*host);
             host->setModule(module.get());
@@ -416,14 +441,9 @@ struct ScenarioRunner::Impl {
     }
 
     RunResult finish(std::ostream& out) {
-        if (started) {
-            result.transcript = stableTranscript();
-            try {
-                writeFile(options.outDir / "transcript.jsonl", result.transcript);
-            } catch (const std::exception& e) {
-                result.status = RunStatus::ProgramFailed;
-                result.error = e.what();
-            }
+        if (host && !host->transcript().closeStream() && result.status != RunStatus::ProgramFailed) {
+            result.status = RunStatus::ProgramFailed;
+            result.error = "cannot write " + result.transcriptFile.string();
         }
         if (result.status == RunStatus::Ok && result.expectationsFailed > 0) result.status = RunStatus::ExpectationFailed;
         out << result.stepsRun << " steps, " << result.expectationsFailed << " expectations failed\n";
@@ -472,13 +492,15 @@ opsui::host::NamedFunctions& ScenarioRunner::module() {
 
 Json ScenarioRunner::transcriptLine(std::size_t index) {
     impl_->requireStarted();
-    return impl_->stable(impl_->host->transcript().lines().at(index));
+    return impl_->transcriptLine(index);
 }
 
 std::string ScenarioRunner::transcriptText() {
     impl_->requireStarted();
-    return impl_->stableTranscript();
+    return impl_->writtenTranscript();
 }
+
+std::string RunResult::transcriptText() const { return transcriptFile.empty() ? std::string() : readFile(transcriptFile); }
 
 RunResult ScenarioRunner::runFile(const fs::path& scenarioFile, RunOptions options, std::ostream& out, std::ostream& err) {
     RunResult result;

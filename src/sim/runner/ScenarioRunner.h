@@ -51,8 +51,10 @@ struct RunResult {
     std::string error;
     std::vector<std::filesystem::path> screenshots;
     std::vector<std::filesystem::path> dumps;
-    /// transcript.jsonl as written.
-    std::string transcript;
+    /// transcript.jsonl, written line by line as the run went (empty when the run never began).
+    std::filesystem::path transcriptFile;
+    /// The file's text as written.
+    std::string transcriptText() const;
 };
 
 class ScenarioRunner {
@@ -73,7 +75,7 @@ public:
     /// Plays the scenario's next step (index stepsRun) and writes its line to `out`; false when
     /// there is none or the run has stopped (a bad step, a failed program: see result()).
     bool playStep(std::ostream& out);
-    /// Writes transcript.jsonl and the summary line; the host and the module are dropped.
+    /// Closes transcript.jsonl and writes the summary line; the host and the module are dropped.
     RunResult finish(std::ostream& out);
     const RunResult& result() const;
 
