@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "toolkit/Context.h"
+#include "toolkit/DragSlop.h"
 #include "toolkit/DrawableDrawing.h"
 #include "toolkit/Looper.h"
 #include "toolkit/ToolkitError.h"
@@ -490,31 +491,25 @@ int ListView::positionAt(float x, float y) const {
     return -1;
 }
 
-void ListView::trackVelocity(const MotionEvent& e) {
-    samples_.push_back({e.timeMs, mainOf(e)});
-    // Only the last 100 ms tell the speed at release.
-    while (samples_.size() > 2 && samples_.back().t - samples_.front().t > 100) samples_.erase(samples_.begin());
-}
-
-float ListView::velocity() const {
-    if (samples_.size() < 2) return 0;
-    const auto dt = samples_.back().t - samples_.front().t;
-    if (dt <= 0) return 0;
-    return (samples_.back().main - samples_.front().main) * 1000.0f / static_cast<float>(dt);
+void ListView::beginGesture(const MotionEvent& down) {
+    downX_ = down.x;
+    downY_ = down.y;
+    lastMain_ = mainOf(down);
+    velocity_.clear();
+    velocity_.add(down.timeMs, mainOf(down));
+    motionPosition_ = positionAt(down.x, down.y);
 }
 
 bool ListView::startDragIfPastSlop(const MotionEvent& e) {
-    const float down = vertical() ? downY_ : downX_;
-    const float delta = mainOf(e) - down;
-    if (std::abs(delta) <= touchSlop()) return false;
+    const auto origin = drag_slop::dragOrigin(vertical() ? downY_ : downX_, mainOf(e), touchSlop());
+    if (!origin) return false;
     if (!touchScrollEnabled_) {
         // A drag is not a tap even where it may not scroll: the gesture ends here for the list.
         touchMode_ = TouchMode::Rest;
         return false;
     }
     touchMode_ = TouchMode::Scrolling;
-    // Scrolling starts from the slop's edge, so the content does not jump by the slop.
-    lastMain_ = down + (delta > 0 ? touchSlop() : -touchSlop());
+    lastMain_ = *origin;
     return true;
 }
 
@@ -524,18 +519,13 @@ bool ListView::onInterceptTouchEvent(const MotionEvent& event) {
         case A::Down: {
             const bool flinging = scroller_.isRunning();
             scroller_.abort();
-            downX_ = event.x;
-            downY_ = event.y;
-            lastMain_ = mainOf(event);
-            samples_.clear();
-            trackVelocity(event);
-            motionPosition_ = positionAt(event.x, event.y);
+            beginGesture(event);
             // A touch that stops a fling is the list's: it neither taps nor reaches a row.
             touchMode_ = flinging && touchScrollEnabled_ ? TouchMode::Scrolling : TouchMode::Down;
             return touchMode_ == TouchMode::Scrolling;
         }
         case A::Move:
-            trackVelocity(event);
+            velocity_.add(event.timeMs, mainOf(event));
             return touchMode_ == TouchMode::Down && startDragIfPastSlop(event);
         case A::Up:
         case A::Cancel:
@@ -552,17 +542,12 @@ bool ListView::onTouchEvent(const MotionEvent& event) {
         case A::Down:
             if (touchMode_ != TouchMode::Scrolling) {
                 // The list itself takes the gesture (no row consumed it): a tap here clicks an item.
-                downX_ = event.x;
-                downY_ = event.y;
-                lastMain_ = mainOf(event);
-                samples_.clear();
-                trackVelocity(event);
-                motionPosition_ = positionAt(event.x, event.y);
+                beginGesture(event);
                 touchMode_ = TouchMode::Down;
             }
             return true;
         case A::Move:
-            trackVelocity(event);
+            velocity_.add(event.timeMs, mainOf(event));
             if (touchMode_ == TouchMode::Down) startDragIfPastSlop(event);
             if (touchMode_ == TouchMode::Scrolling) {
                 const float main = mainOf(event);
@@ -588,8 +573,8 @@ bool ListView::onTouchEvent(const MotionEvent& event) {
                     });
                 }
             } else if (touchMode_ == TouchMode::Scrolling) {
-                trackVelocity(event);
-                const float v = velocity();
+                velocity_.add(event.timeMs, mainOf(event));
+                const float v = velocity_.velocity();
                 if (std::abs(v) > context().displayMetrics().dpToPx(MIN_FLING_VELOCITY_DP)) fling(-v);
             }
             touchMode_ = TouchMode::Rest;

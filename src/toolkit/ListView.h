@@ -17,6 +17,7 @@
 
 #include "toolkit/Adapter.h"
 #include "toolkit/ScrollAnimator.h"
+#include "toolkit/VelocityTracker.h"
 #include "toolkit/ViewGroup.h"
 
 namespace tk {
@@ -116,9 +117,9 @@ private:
     /// The row for a position during a layout: one on screen, else from the adapter.
     ViewPtr rowFor(int position, std::vector<ViewPtr>& active, MeasureSpec crossSpec);
     int positionAt(float x, float y) const;
-    void trackVelocity(const MotionEvent& e);
-    float velocity() const;
     void fling(float velocity);
+    /// Remembers where a gesture went down and starts its velocity afresh.
+    void beginGesture(const MotionEvent& down);
     bool startDragIfPastSlop(const MotionEvent& e);
 
     Orientation orientation_ = Orientation::Vertical;
@@ -149,11 +150,7 @@ private:
     float downY_ = 0;
     float lastMain_ = 0;
     int motionPosition_ = -1;
-    struct Sample {
-        std::int64_t t;
-        float main;
-    };
-    std::vector<Sample> samples_;
+    VelocityTracker velocity_;
     ScrollAnimator scroller_;
     float scrollerLast_ = 0;
 };

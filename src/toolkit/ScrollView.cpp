@@ -1,9 +1,9 @@
 #include "toolkit/ScrollView.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "toolkit/Context.h"
+#include "toolkit/DragSlop.h"
 #include "toolkit/Looper.h"
 #include "toolkit/ToolkitError.h"
 
@@ -146,7 +146,7 @@ bool ScrollView::onInterceptTouchEvent(const MotionEvent& event) {
             stopAnimation();
             break;
         case A::Move:
-            if (!dragging_ && std::abs(event.y - downY_) > touchSlop()) {
+            if (!dragging_ && drag_slop::isPast(downY_, event.y, touchSlop())) {
                 dragging_ = true;
                 lastY_ = event.y;
             }
@@ -166,9 +166,11 @@ bool ScrollView::onTouchEvent(const MotionEvent& event) {
             stopAnimation();
             break;
         case A::Move:
-            if (!dragging_ && std::abs(event.y - downY_) > touchSlop()) {
-                dragging_ = true;
-                lastY_ = event.y > downY_ ? downY_ + touchSlop() : downY_ - touchSlop();
+            if (!dragging_) {
+                if (auto origin = drag_slop::dragOrigin(downY_, event.y, touchSlop())) {
+                    dragging_ = true;
+                    lastY_ = *origin;
+                }
             }
             if (dragging_) {
                 scrollBy(0, lastY_ - event.y);

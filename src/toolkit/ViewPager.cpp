@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "toolkit/Context.h"
+#include "toolkit/DragSlop.h"
 
 namespace tk {
 namespace {
@@ -390,30 +391,24 @@ bool ViewPager::dispatchTouchEvent(const MotionEvent& event) {
     return handled;
 }
 
-void ViewPager::trackVelocity(const MotionEvent& e) {
-    samples_.push_back({e.timeMs, e.x});
-    while (samples_.size() > 2 && samples_.back().t - samples_.front().t > 100) samples_.erase(samples_.begin());
-}
-
-float ViewPager::velocity() const {
-    if (samples_.size() < 2) return 0;
-    const auto dt = samples_.back().t - samples_.front().t;
-    if (dt <= 0) return 0;
-    return (samples_.back().x - samples_.front().x) * 1000.0f / static_cast<float>(dt);
+void ViewPager::beginGesture(const MotionEvent& down) {
+    initialX_ = lastMotionX_ = down.x;
+    initialY_ = down.y;
+    velocity_.clear();
+    velocity_.add(down.timeMs, down.x);
 }
 
 bool ViewPager::startDragIfPastSlop(const MotionEvent& e) {
-    const float dx = e.x - lastMotionX_;
-    const float xDiff = std::abs(dx);
-    const float yDiff = std::abs(e.y - initialY_);
     const float slop = touchSlop();
-    if (xDiff > slop && xDiff * 0.5f > yDiff) {
+    const auto origin = drag_slop::dragOrigin(initialX_, e.x, slop);
+    // Only a drag more horizontal than vertical turns pages.
+    if (origin && std::abs(e.x - initialX_) * 0.5f > std::abs(e.y - initialY_)) {
         beingDragged_ = true;
         setScrollState(SCROLL_STATE_DRAGGING);
-        lastMotionX_ = dx > 0 ? initialX_ + slop : initialX_ - slop;
+        lastMotionX_ = *origin;
         return true;
     }
-    if (yDiff > slop) unableToDrag_ = true;
+    if (drag_slop::isPast(initialY_, e.y, slop)) unableToDrag_ = true;
     return false;
 }
 
@@ -422,11 +417,8 @@ bool ViewPager::onInterceptTouchEvent(const MotionEvent& event) {
     if (!adapter_ || adapter_->count() == 0) return false;
     switch (event.action) {
         case A::Down: {
-            initialX_ = lastMotionX_ = event.x;
-            initialY_ = event.y;
+            beginGesture(event);
             unableToDrag_ = false;
-            samples_.clear();
-            trackVelocity(event);
             const float closeEnough = context().displayMetrics().dpToPx(CLOSE_ENOUGH_DP);
             if (scrollState_ == SCROLL_STATE_SETTLING && scroller_.isRunning() &&
                 std::abs(scroller_.to() - scroller_.currentValue()) > closeEnough) {
@@ -444,7 +436,7 @@ bool ViewPager::onInterceptTouchEvent(const MotionEvent& event) {
             return beingDragged_;
         }
         case A::Move:
-            trackVelocity(event);
+            velocity_.add(event.timeMs, event.x);
             if (beingDragged_) return true;
             if (unableToDrag_) return false;
             if (startDragIfPastSlop(event)) {
@@ -494,7 +486,7 @@ int ViewPager::determineTargetPage(int currentPage, float pageOffset, float velo
 void ViewPager::endDrag() {
     beingDragged_ = false;
     unableToDrag_ = false;
-    samples_.clear();
+    velocity_.clear();
 }
 
 bool ViewPager::onTouchEvent(const MotionEvent& event) {
@@ -505,21 +497,18 @@ bool ViewPager::onTouchEvent(const MotionEvent& event) {
             if (!beingDragged_) {
                 scroller_.abort();
                 completeScroll();
-                initialX_ = lastMotionX_ = event.x;
-                initialY_ = event.y;
-                samples_.clear();
-                trackVelocity(event);
+                beginGesture(event);
             }
             return true;
         case A::Move:
-            trackVelocity(event);
+            velocity_.add(event.timeMs, event.x);
             if (!beingDragged_ && !startDragIfPastSlop(event)) return true;
             performDrag(event.x);
             return true;
         case A::Up:
             if (beingDragged_) {
-                trackVelocity(event);
-                const float v = velocity();
+                velocity_.add(event.timeMs, event.x);
+                const float v = velocity_.velocity();
                 const ItemInfo* ii = infoForCurrentScrollPosition();
                 if (ii != nullptr) {
                     const float cw = clientWidth();

@@ -15,6 +15,7 @@
 
 #include "toolkit/PagerAdapter.h"
 #include "toolkit/ScrollAnimator.h"
+#include "toolkit/VelocityTracker.h"
 #include "toolkit/ViewGroup.h"
 
 namespace tk {
@@ -96,11 +97,11 @@ private:
     void pageScrolled(float xpos);
     void setScrollState(int state);
     void dispatchSelected(int position);
+    /// Remembers where a gesture went down and starts its velocity afresh.
+    void beginGesture(const MotionEvent& down);
     bool startDragIfPastSlop(const MotionEvent& e);
     void performDrag(float x);
     int determineTargetPage(int currentPage, float pageOffset, float velocity, float deltaX) const;
-    void trackVelocity(const MotionEvent& e);
-    float velocity() const;
     void endDrag();
 
     PagerAdapterPtr adapter_;
@@ -120,11 +121,7 @@ private:
     float initialX_ = 0;
     float initialY_ = 0;
     float lastMotionX_ = 0;
-    struct Sample {
-        std::int64_t t;
-        float x;
-    };
-    std::vector<Sample> samples_;
+    VelocityTracker velocity_;
 };
 
 }  // namespace tk
