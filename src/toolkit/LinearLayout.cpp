@@ -25,6 +25,47 @@ int baselineSlot(int gravity) {
     }
 }
 
+/// One direction of the layout, for code written once for rows and columns: the main axis runs
+/// along the children's order, the cross axis across it. Reads sizes, margins, paddings and
+/// gravity bits along that direction.
+struct Axis {
+    bool vertical;
+
+    Axis cross() const { return {!vertical}; }
+    MeasureSpec of(MeasureSpec widthSpec, MeasureSpec heightSpec) const { return vertical ? heightSpec : widthSpec; }
+    float size(const LayoutParams& lp) const { return vertical ? lp.height : lp.width; }
+    float leadingMargin(const LayoutParams& lp) const { return vertical ? lp.margins.top : lp.margins.left; }
+    float trailingMargin(const LayoutParams& lp) const { return vertical ? lp.margins.bottom : lp.margins.right; }
+    float margins(const LayoutParams& lp) const { return leadingMargin(lp) + trailingMargin(lp); }
+    float leadingPadding(const Insets& pad) const { return vertical ? pad.top : pad.left; }
+    float trailingPadding(const Insets& pad) const { return vertical ? pad.bottom : pad.right; }
+    float paddings(const Insets& pad) const { return leadingPadding(pad) + trailingPadding(pad); }
+    float measured(const View& v) const { return vertical ? v.measuredHeight() : v.measuredWidth(); }
+    float extent(const View& v) const { return vertical ? v.height() : v.width(); }
+    int gravity(int g) const { return g & (vertical ? Gravity::VERTICAL_GRAVITY_MASK : Gravity::HORIZONTAL_GRAVITY_MASK); }
+    int centre() const { return vertical ? Gravity::CENTER_VERTICAL : Gravity::CENTER_HORIZONTAL; }
+    int end() const { return vertical ? Gravity::BOTTOM : Gravity::RIGHT; }
+
+    /// Measures `v` with a spec along this axis and one across it.
+    void measure(View& v, MeasureSpec along, MeasureSpec across) const {
+        if (vertical) {
+            v.measure(across, along);
+        } else {
+            v.measure(along, across);
+        }
+    }
+    /// Places `v` at its measured size, `along` on this axis and `across` on the other.
+    void place(View& v, float along, float across) const {
+        const float w = v.measuredWidth();
+        const float h = v.measuredHeight();
+        if (vertical) {
+            v.layout(across, along, across + w, along + h);
+        } else {
+            v.layout(along, across, along + w, across + h);
+        }
+    }
+};
+
 }  // namespace
 
 LayoutParams LinearLayout::generateDefaultLayoutParams() const {
@@ -61,35 +102,16 @@ std::string LinearLayout::describeDetails() const {
 }
 
 void LinearLayout::onMeasure(MeasureSpec widthSpec, MeasureSpec heightSpec) {
-    measureAlong(orientation_ == VERTICAL, widthSpec, heightSpec);
-}
-
-void LinearLayout::measureAlong(bool vertical, MeasureSpec widthSpec, MeasureSpec heightSpec) {
     using M = MeasureSpec::Mode;
-    const MeasureSpec mainSpec = vertical ? heightSpec : widthSpec;
-    const MeasureSpec crossSpec = vertical ? widthSpec : heightSpec;
+    const Axis main{orientation_ == VERTICAL};
+    const Axis cross = main.cross();
+    const MeasureSpec mainSpec = main.of(widthSpec, heightSpec);
+    const MeasureSpec crossSpec = cross.of(widthSpec, heightSpec);
     const Insets& pad = padding();
-    const float mainPad = vertical ? pad.top + pad.bottom : pad.left + pad.right;
-    const float crossPad = vertical ? pad.left + pad.right : pad.top + pad.bottom;
-    auto mainSize = [vertical](const LayoutParams& lp) { return vertical ? lp.height : lp.width; };
-    auto crossSize = [vertical](const LayoutParams& lp) { return vertical ? lp.width : lp.height; };
-    auto mainMargins = [vertical](const LayoutParams& lp) {
-        return vertical ? lp.margins.top + lp.margins.bottom : lp.margins.left + lp.margins.right;
-    };
-    auto crossMargins = [vertical](const LayoutParams& lp) {
-        return vertical ? lp.margins.left + lp.margins.right : lp.margins.top + lp.margins.bottom;
-    };
-    auto measuredMain = [vertical](const View& v) { return vertical ? v.measuredHeight() : v.measuredWidth(); };
-    auto measuredCross = [vertical](const View& v) { return vertical ? v.measuredWidth() : v.measuredHeight(); };
-    auto measureChild = [vertical](View& v, MeasureSpec main, MeasureSpec cross) {
-        if (vertical) {
-            v.measure(cross, main);
-        } else {
-            v.measure(main, cross);
-        }
-    };
+    const float mainPad = main.paddings(pad);
+    const float crossPad = cross.paddings(pad);
     auto crossChildSpec = [&](const LayoutParams& lp) {
-        return childMeasureSpec(crossSpec, crossPad + crossMargins(lp), crossSize(lp));
+        return childMeasureSpec(crossSpec, crossPad + cross.margins(lp), cross.size(lp));
     };
 
     const auto& kids = children();
@@ -102,21 +124,21 @@ void LinearLayout::measureAlong(bool vertical, MeasureSpec widthSpec, MeasureSpe
         const LayoutParams& lp = child.layoutParamsOrDefault();
         const float weight = weightOf(lp);
         totalWeight += weight;
-        const bool excessOnly = mainSize(lp) == 0 && weight > 0;
+        const bool excessOnly = main.size(lp) == 0 && weight > 0;
         if (mainSpec.mode == M::Exactly && excessOnly) {
             // Sized from the left-over space alone, once it is known.
-            total += mainMargins(lp);
+            total += main.margins(lp);
             skipped[i] = true;
             continue;
         }
         // Space already used counts only until the first weighted child.
         const float used = totalWeight == 0 ? total : 0;
-        const float wanted = excessOnly ? WRAP_CONTENT : mainSize(lp);
-        measureChild(child, childMeasureSpec(mainSpec, mainPad + mainMargins(lp) + used, wanted), crossChildSpec(lp));
-        total += measuredMain(child) + mainMargins(lp);
+        const float wanted = excessOnly ? WRAP_CONTENT : main.size(lp);
+        main.measure(child, childMeasureSpec(mainSpec, mainPad + main.margins(lp) + used, wanted), crossChildSpec(lp));
+        total += main.measured(child) + main.margins(lp);
     }
     total += mainPad;
-    const float suggestedMain = vertical ? suggestedMinimumHeight() : suggestedMinimumWidth();
+    const float suggestedMain = main.vertical ? suggestedMinimumHeight() : suggestedMinimumWidth();
     const float ownMain = mainSpec.resolve(std::max(total, suggestedMain));
 
     bool anySkipped = false;
@@ -134,17 +156,19 @@ void LinearLayout::measureAlong(bool vertical, MeasureSpec widthSpec, MeasureSpe
             float share = remaining - weight <= 0 ? delta : std::trunc(weight * delta / remaining);
             remaining -= weight;
             delta -= share;
-            const float size = std::max(0.0f, skipped[i] ? share : measuredMain(child) + share);
-            measureChild(child, MeasureSpec::exactly(size), crossChildSpec(lp));
+            const float size = std::max(0.0f, skipped[i] ? share : main.measured(child) + share);
+            main.measure(child, MeasureSpec::exactly(size), crossChildSpec(lp));
         }
         total = mainPad;
         for (const auto& child : kids) {
             if (child->visibility() == Visibility::Gone) continue;
-            total += measuredMain(*child) + mainMargins(child->layoutParamsOrDefault());
+            total += main.measured(*child) + main.margins(child->layoutParamsOrDefault());
         }
     }
     totalLength_ = total;
 
+    // Baselines line up in rows only.
+    const bool alignBaselines = !main.vertical && baselineAligned_;
     float maxCross = 0;
     float alternativeMaxCross = 0;
     bool allMatchCross = true;
@@ -154,15 +178,15 @@ void LinearLayout::measureAlong(bool vertical, MeasureSpec widthSpec, MeasureSpe
     for (const auto& child : kids) {
         if (child->visibility() == Visibility::Gone) continue;
         const LayoutParams& lp = child->layoutParamsOrDefault();
-        const bool matchLocally = crossSpec.mode != M::Exactly && crossSize(lp) == MATCH_PARENT;
+        const bool matchLocally = crossSpec.mode != M::Exactly && cross.size(lp) == MATCH_PARENT;
         anyMatchCross = anyMatchCross || matchLocally;
-        allMatchCross = allMatchCross && crossSize(lp) == MATCH_PARENT;
-        const float margin = crossMargins(lp);
-        const float extent = measuredCross(*child) + margin;
+        allMatchCross = allMatchCross && cross.size(lp) == MATCH_PARENT;
+        const float margin = cross.margins(lp);
+        const float extent = cross.measured(*child) + margin;
         maxCross = std::max(maxCross, extent);
         // A child that fills the cross axis follows the others rather than setting the size.
         alternativeMaxCross = std::max(alternativeMaxCross, matchLocally ? margin : extent);
-        if (!vertical && baselineAligned_) {
+        if (alignBaselines) {
             const float childBaseline = child->baseline();
             if (childBaseline >= 0) {
                 const int slot = baselineSlot(childGravity(lp, gravity_));
@@ -172,7 +196,7 @@ void LinearLayout::measureAlong(bool vertical, MeasureSpec widthSpec, MeasureSpe
         }
     }
     if (!allMatchCross && crossSpec.mode != M::Exactly) maxCross = alternativeMaxCross;
-    if (!vertical && baselineAligned_) {
+    if (alignBaselines) {
         float ascent = -1;
         float descent = -1;
         for (int s = 0; s < 4; ++s) {
@@ -181,9 +205,9 @@ void LinearLayout::measureAlong(bool vertical, MeasureSpec widthSpec, MeasureSpe
         }
         if (ascent >= 0) maxCross = std::max(maxCross, ascent + descent);
     }
-    const float suggestedCross = vertical ? suggestedMinimumWidth() : suggestedMinimumHeight();
+    const float suggestedCross = main.vertical ? suggestedMinimumWidth() : suggestedMinimumHeight();
     const float ownCross = crossSpec.resolve(std::max(maxCross + crossPad, suggestedCross));
-    if (vertical) {
+    if (main.vertical) {
         setMeasuredDimension(ownCross, ownMain);
     } else {
         setMeasuredDimension(ownMain, ownCross);
@@ -194,80 +218,48 @@ void LinearLayout::measureAlong(bool vertical, MeasureSpec widthSpec, MeasureSpe
         for (const auto& child : kids) {
             if (child->visibility() == Visibility::Gone) continue;
             const LayoutParams& lp = child->layoutParamsOrDefault();
-            if (crossSize(lp) != MATCH_PARENT) continue;
-            measureChild(*child, MeasureSpec::exactly(measuredMain(*child)),
-                MeasureSpec::exactly(ownCross - crossPad - crossMargins(lp)));
+            if (cross.size(lp) != MATCH_PARENT) continue;
+            main.measure(*child, MeasureSpec::exactly(main.measured(*child)),
+                MeasureSpec::exactly(ownCross - crossPad - cross.margins(lp)));
         }
     }
 }
 
 void LinearLayout::onLayout(bool /*changed*/) {
-    if (orientation_ == VERTICAL) {
-        layoutVertical();
-    } else {
-        layoutHorizontal();
-    }
-}
-
-void LinearLayout::layoutVertical() {
+    const Axis main{orientation_ == VERTICAL};
+    const Axis cross = main.cross();
     const Insets& pad = padding();
-    const float contentWidth = width() - pad.left - pad.right;
-    float y = pad.top;
-    switch (gravity_ & Gravity::VERTICAL_GRAVITY_MASK) {
-        case Gravity::BOTTOM: y = pad.top + height() - totalLength_; break;
-        case Gravity::CENTER_VERTICAL: y = pad.top + (height() - totalLength_) / 2; break;
-        default: break;
+    const float ownMain = main.extent(*this);
+    const float ownCross = cross.extent(*this);
+    const float crossContent = ownCross - cross.leadingPadding(pad) - cross.trailingPadding(pad);
+    // The container's gravity moves the whole block along the main axis.
+    float at = main.leadingPadding(pad);
+    const int blockGravity = main.gravity(gravity_);
+    if (blockGravity == main.end()) {
+        at = main.leadingPadding(pad) + ownMain - totalLength_;
+    } else if (blockGravity == main.centre()) {
+        at = main.leadingPadding(pad) + (ownMain - totalLength_) / 2;
     }
+    const bool alignBaselines = !main.vertical && baselineAligned_;
     for (const auto& child : children()) {
         if (child->visibility() == Visibility::Gone) continue;
         const LayoutParams& lp = child->layoutParamsOrDefault();
-        const float w = child->measuredWidth();
-        const float h = child->measuredHeight();
-        float x = pad.left + lp.margins.left;
-        switch (childGravity(lp, gravity_) & Gravity::HORIZONTAL_GRAVITY_MASK) {
-            case Gravity::CENTER_HORIZONTAL:
-                x = pad.left + (contentWidth - w) / 2 + lp.margins.left - lp.margins.right;
-                break;
-            case Gravity::RIGHT: x = width() - pad.right - w - lp.margins.right; break;
-            default: break;
+        const float size = cross.measured(*child);
+        const float childBaseline = alignBaselines && lp.height != MATCH_PARENT ? child->baseline() : -1;
+        float across = cross.leadingPadding(pad) + cross.leadingMargin(lp);
+        const int g = cross.gravity(childGravity(lp, gravity_));
+        if (g == cross.centre()) {
+            across = cross.leadingPadding(pad) + (crossContent - size) / 2 + cross.leadingMargin(lp) -
+                cross.trailingMargin(lp);
+        } else if (g == cross.end()) {
+            across = ownCross - cross.trailingPadding(pad) - size - cross.trailingMargin(lp);
+            if (childBaseline >= 0) across -= maxDescent_[2] - (size - childBaseline);
+        } else if (childBaseline >= 0) {
+            across += maxAscent_[1] - childBaseline;
         }
-        y += lp.margins.top;
-        child->layout(x, y, x + w, y + h);
-        y += h + lp.margins.bottom;
-    }
-}
-
-void LinearLayout::layoutHorizontal() {
-    const Insets& pad = padding();
-    const float contentHeight = height() - pad.top - pad.bottom;
-    float x = pad.left;
-    switch (gravity_ & Gravity::HORIZONTAL_GRAVITY_MASK) {
-        case Gravity::RIGHT: x = pad.left + width() - totalLength_; break;
-        case Gravity::CENTER_HORIZONTAL: x = pad.left + (width() - totalLength_) / 2; break;
-        default: break;
-    }
-    for (const auto& child : children()) {
-        if (child->visibility() == Visibility::Gone) continue;
-        const LayoutParams& lp = child->layoutParamsOrDefault();
-        const float w = child->measuredWidth();
-        const float h = child->measuredHeight();
-        const float childBaseline = baselineAligned_ && lp.height != MATCH_PARENT ? child->baseline() : -1;
-        float y = pad.top + lp.margins.top;
-        switch (childGravity(lp, gravity_) & Gravity::VERTICAL_GRAVITY_MASK) {
-            case Gravity::CENTER_VERTICAL:
-                y = pad.top + (contentHeight - h) / 2 + lp.margins.top - lp.margins.bottom;
-                break;
-            case Gravity::BOTTOM:
-                y = height() - pad.bottom - h - lp.margins.bottom;
-                if (childBaseline >= 0) y -= maxDescent_[2] - (h - childBaseline);
-                break;
-            default:
-                if (childBaseline >= 0) y += maxAscent_[1] - childBaseline;
-                break;
-        }
-        x += lp.margins.left;
-        child->layout(x, y, x + w, y + h);
-        x += w + lp.margins.right;
+        at += main.leadingMargin(lp);
+        main.place(*child, at, across);
+        at += main.measured(*child) + main.trailingMargin(lp);
     }
 }
 

@@ -42,10 +42,6 @@ protected:
     std::string describeDetails() const override;
 
 private:
-    void measureAlong(bool vertical, MeasureSpec widthSpec, MeasureSpec heightSpec);
-    void layoutVertical();
-    void layoutHorizontal();
-
     int orientation_;
     int gravity_ = Gravity::TOP | Gravity::LEFT;
     float weightSum_ = -1;

@@ -328,6 +328,33 @@ std::vector<Case> frameAndPlainCases() {
     return cases;
 }
 
+/// The same case with x and y exchanged: rows become columns, widths heights, left margins top
+/// ones, horizontal gravity vertical. Leaves have no baseline, so a linear layout must give every
+/// box exchanged too.
+int transposedGravity(int gravity) {
+    if (gravity < 0) return gravity;
+    const int horizontal = gravity & Gravity::HORIZONTAL_GRAVITY_MASK;
+    const int vertical = gravity & Gravity::VERTICAL_GRAVITY_MASK;
+    return (horizontal << 4) | (vertical >> 4);
+}
+
+Insets transposed(Insets i) { return {i.top, i.left, i.bottom, i.right}; }
+
+Node transposed(const Node& node) {
+    Node t = node;
+    std::swap(t.params.width, t.params.height);
+    t.params.margins = transposed(node.params.margins);
+    t.params.gravity = transposedGravity(node.params.gravity);
+    t.padding = transposed(node.padding);
+    t.gravity = transposedGravity(node.gravity);
+    if (node.kind == NodeKind::Linear) {
+        t.orientation = node.orientation == LinearLayout::VERTICAL ? LinearLayout::HORIZONTAL : LinearLayout::VERTICAL;
+    }
+    if (node.expect) t.expect = RectF{node.expect->top, node.expect->left, node.expect->bottom, node.expect->right};
+    for (Node& child : t.children) child = transposed(child);
+    return t;
+}
+
 class LayoutTable : public ::testing::Test {
 protected:
     test::ToolkitTestContext env;
@@ -339,6 +366,13 @@ TEST_F(LayoutTable, relative_layout_places_children_by_rules) {
 
 TEST_F(LayoutTable, linear_layout_places_children_in_order_and_shares_weights) {
     for (const Case& c : linearCases()) runCase(c, env.context);
+}
+
+TEST_F(LayoutTable, linear_layout_rows_and_columns_follow_one_rule) {
+    for (const Case& c : linearCases()) {
+        SCOPED_TRACE("axes exchanged");
+        runCase(Case{c.name, transposed(c.root), c.height, c.width}, env.context);
+    }
 }
 
 TEST_F(LayoutTable, frame_and_plain_views_follow_the_generic_rules) {
