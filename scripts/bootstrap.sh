@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build pkg-config g++
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev libpng-dev
-  nlohmann-json3-dev libcli11-dev libgumbo-dev
+  nlohmann-json3-dev libcli11-dev libgumbo-dev libutfcpp-dev
   libbackward-cpp-dev libdw-dev
   fonts-noto-cjk
 )

@@ -73,17 +73,18 @@ TextStyle styleAt(const SpannedText& text, const TextLayout::Options& options, i
 
 TextLayout::TextLayout(const SpannedText& text, const Options& options, const TextMeasurer& measurer) {
     const auto cps = utf8::decode(text.text());
-    std::string display = text.text();
+    // What is measured and drawn: the text as decoded, so a malformed sequence shows as U+FFFD.
+    std::string display;
+    display.reserve(text.text().size());
     std::vector<TextStyle> styles{options.base};
     std::vector<Glyph> glyphs;
     glyphs.reserve(cps.size());
     std::map<std::pair<char32_t, int>, float> advances;
     for (const auto& cp : cps) {
-        Glyph g{cp.value, cp.byte, cp.bytes, 0, 0};
-        if (options.singleLine && g.cp == '\n') {
-            g.cp = ' ';
-            display[g.byte] = ' ';
-        }
+        Glyph g{cp.value, display.size(), 0, 0, 0};
+        if (options.singleLine && g.cp == '\n') g.cp = ' ';
+        utf8::append(display, g.cp);
+        g.bytes = display.size() - g.byte;
         const TextStyle s = text.spans().empty() ? options.base : styleAt(text, options, cp.utf16);
         auto found = std::find(styles.begin(), styles.end(), s);
         g.style = static_cast<int>(found - styles.begin());

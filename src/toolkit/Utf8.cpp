@@ -1,28 +1,55 @@
 #include "toolkit/Utf8.h"
 
+#include <iterator>
+
+#include <utf8.h>
+
 namespace tk::utf8 {
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+/// A byte that can begin a sequence: ASCII or the lead of a 2- to 4-byte form (0xC0..0xF7; some
+/// of those only ever begin overlong or out-of-range forms, which are invalid as a whole).
+bool canLead(unsigned char c) { return c < 0x80 || (c >= 0xC0 && c < 0xF8); }
+
+/// The bytes one U+FFFD stands for at an invalid sequence: a byte that cannot begin a sequence
+/// alone; otherwise the lead with every continuation byte after it (an overlong form, a
+/// surrogate, a value past U+10FFFF or a truncated sequence is one mark, not one per byte).
+std::size_t invalidLength(std::string_view text, std::size_t at) {
+    if (!canLead(static_cast<unsigned char>(text[at]))) return 1;
+    std::size_t length = 1;
+    while (at + length < text.size() && isContinuation(static_cast<unsigned char>(text[at + length]))) ++length;
+    return length;
+}
+
+int utf16Units(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
+
+}  // namespace
 
 std::vector<CodePoint> decode(std::string_view text) {
     std::vector<CodePoint> out;
     out.reserve(text.size());
     int utf16 = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        char32_t value = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) valid = false;
-            value = (value << 6) | (cc & 0x3F);
+    const auto begin = text.begin();
+    auto it = begin;
+    while (it != text.end()) {
+        // The library finds where the well-formed run ends; inside it decoding cannot fail.
+        const auto bad = ::utf8::find_invalid(it, text.end());
+        while (it != bad) {
+            const auto start = static_cast<std::size_t>(it - begin);
+            const auto value = static_cast<char32_t>(::utf8::unchecked::next(it));
+            out.push_back({value, start, static_cast<std::size_t>(it - begin) - start, utf16});
+            utf16 += utf16Units(value);
         }
-        if (!valid) {
-            length = 1;
-            value = 0xFFFD;
-        }
-        out.push_back({value, i, length, utf16});
-        utf16 += value >= 0x10000 ? 2 : 1;
-        i += length;
+        if (it == text.end()) break;
+        const auto start = static_cast<std::size_t>(it - begin);
+        const std::size_t length = invalidLength(text, start);
+        out.push_back({REPLACEMENT, start, length, utf16});
+        utf16 += utf16Units(REPLACEMENT);
+        it += static_cast<std::ptrdiff_t>(length);
     }
     return out;
 }
@@ -30,25 +57,12 @@ std::vector<CodePoint> decode(std::string_view text) {
 int utf16Length(std::string_view text) {
     auto cps = decode(text);
     if (cps.empty()) return 0;
-    return cps.back().utf16 + (cps.back().value >= 0x10000 ? 2 : 1);
+    return cps.back().utf16 + utf16Units(cps.back().value);
 }
 
 void append(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    const bool valid = cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    ::utf8::unchecked::append(static_cast<std::uint32_t>(valid ? cp : REPLACEMENT), std::back_inserter(out));
 }
 
 }  // namespace tk::utf8

@@ -1,6 +1,9 @@
 #pragma once
 // UTF-8 helpers for text layout: code points with their byte and UTF-16 offsets (span ranges
-// count UTF-16 code units). Malformed bytes decode as U+FFFD, one byte each.
+// count UTF-16 code units). Only well-formed UTF-8 decodes to its code points: an overlong form,
+// a surrogate, a value past U+10FFFF or a truncated sequence decodes as one U+FFFD covering the
+// lead and its continuation bytes, and a byte that cannot begin a sequence as one U+FFFD of its
+// own. Each U+FFFD counts one UTF-16 unit.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +22,7 @@ struct CodePoint {
 std::vector<CodePoint> decode(std::string_view text);
 /// Length of the text in UTF-16 code units.
 int utf16Length(std::string_view text);
+/// Appends the UTF-8 form of `cp`; a surrogate or a value past U+10FFFF appends U+FFFD.
 void append(std::string& out, char32_t cp);
 
 }  // namespace tk::utf8
