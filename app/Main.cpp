@@ -2,11 +2,16 @@
 // design page for the file formats and exit statuses).
 
 // GCC 12 at -O2 sees a null dereference in the standard library's vector growth that CLI11's
-// option parsing inlines; it is a false positive in code outside this project.
+// option parsing inlines; it is a false positive in code outside this project, so the warning is
+// off for that header alone.
 #if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnull-dereference"
 #endif
 #include <CLI/CLI.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 #include <exception>
 #include <iostream>
