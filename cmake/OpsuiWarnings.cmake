@@ -36,6 +36,16 @@ function(opsui_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   opsui_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "OPSUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};OPSUI_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  # Each build tree keeps its tests' scratch files to itself (TMPDIR), so two trees testing at
+  # once, or a test run beside a demo, never write into each other's folders. The environment is
+  # set on the discovered tests by a script of its own: handed through gtest_discover_tests, a
+  # list of variables would reach only its first entry.
+  file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/test-tmp")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_tests)
+  set(env_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${env_script}"
+    "set_tests_properties(\${${name}_tests} PROPERTIES ENVIRONMENT "
+    "\"OPSUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};OPSUI_BUILD_DIR=${PROJECT_BINARY_DIR};"
+    "TMPDIR=${PROJECT_BINARY_DIR}/test-tmp\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_script}")
 endfunction()

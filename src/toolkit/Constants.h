@@ -7,6 +7,19 @@ namespace tk {
 
 enum class Visibility : int { Visible = 0, Invisible = 4, Gone = 8 };
 
+/// "visible", "invisible" or "gone", as views describe themselves.
+constexpr const char* visibilityName(Visibility v) {
+    switch (v) {
+        case Visibility::Invisible:
+            return "invisible";
+        case Visibility::Gone:
+            return "gone";
+        case Visibility::Visible:
+            break;
+    }
+    return "visible";
+}
+
 /// Special layout sizes. Any value >= 0 is an exact size in device pixels.
 inline constexpr float MATCH_PARENT = -1;
 inline constexpr float FILL_PARENT = -1;

@@ -16,9 +16,7 @@ View::View(Context& context) : context_(&context) { ++liveCount_; }
 View::~View() { --liveCount_; }
 
 std::string View::describe() const {
-    const char* vis = visibility_ == Visibility::Visible ? "visible"
-        : visibility_ == Visibility::Invisible           ? "invisible"
-                                                         : "gone";
+    const char* vis = visibilityName(visibility_);
     char buf[160];
     std::snprintf(buf, sizeof buf, "{id=%d, [%.2f,%.2f %.2fx%.2f], %s", id_,
         static_cast<double>(frame_.left), static_cast<double>(frame_.top),

@@ -214,15 +214,16 @@ TEST_F(ActivitiesPanelTest, a_destroyed_panel_leaves_no_live_views_and_builds_af
     EXPECT_TRUE(carouselShown());
 }
 
-TEST_F(ActivitiesPanelTest, a_panel_destroyed_while_shown_leaves_only_an_empty_root_in_the_content) {
+TEST_F(ActivitiesPanelTest, a_panel_destroyed_while_shown_leaves_nothing_in_the_content_however_often) {
     load(panelFixture(Json::array({activity("1", "4")}), Json::array()));
-    open();
-    call("onDestory");
     tk::FrameLayout& content = windows().contentView();
-    ASSERT_EQ(content.childCount(), 1);
-    auto* left = dynamic_cast<tk::ViewGroup*>(content.childAt(0).get());
-    ASSERT_TRUE(left);
-    EXPECT_EQ(left->childCount(), 0);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        open();
+        ASSERT_EQ(content.childCount(), 1);
+        call("onDestory");
+        EXPECT_EQ(content.childCount(), 0);
+    }
 }
 
 TEST_F(ActivitiesPanelTest, the_panel_is_centred_and_its_parts_keep_their_design_boxes) {

@@ -3,6 +3,7 @@
 // every other service a no-op. The toolkit side is a virtual-clock looper, a resources table, a
 // window manager and the fixed-width font; views made with `context` must not outlive it.
 
+#include <stdexcept>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,7 @@ public:
     void staticReport(const host::Text& a1, const host::Text& a2, const host::Text& a3, const host::Text& a4,
         const host::Text& a5, const host::Text& a6, const host::Text& a7, const host::Text& a8, const host::Text& a9,
         const host::Text& a10, const host::Text& a11, const host::Text& a12, double a13, double a14) override {
+        if (fails) throw std::runtime_error("the reporter is down");
         ReportRow row;
         for (const host::Text* t : {&a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9, &a10, &a11, &a12}) {
             row.texts.push_back(t->value_or("<absent>"));
@@ -53,6 +55,8 @@ public:
         rows.push_back(row);
     }
     std::vector<ReportRow> rows;
+    /// With `fails`, every report throws, as a reporter whose service is down.
+    bool fails = false;
 };
 
 class FakeSwitches final : public host::ModuleLoadFileProxy {

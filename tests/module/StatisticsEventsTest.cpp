@@ -192,6 +192,14 @@ TEST_F(StatisticsEventsTest, an_event_whose_inputs_are_missing_is_left_out) {
     }
 }
 
+TEST_F(StatisticsEventsTest, an_event_the_reporter_refuses_counts_as_not_sent) {
+    host.reports.fails = true;
+    EXPECT_FALSE(events.activitiesPanelOpened());
+    EXPECT_FALSE(events.storeRules(goods("1", "60", "1")));
+    host.reports.fails = false;
+    EXPECT_TRUE(events.activitiesPanelOpened());
+}
+
 TEST_F(StatisticsEventsTest, a_store_price_is_sent_as_its_text_and_an_empty_style_as_zero) {
     module.store().bankCard_ActStyle = "";
     EXPECT_TRUE(events.storeRules(goods("1", "60", "1")));

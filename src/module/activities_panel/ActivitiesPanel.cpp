@@ -451,8 +451,12 @@ void ActivitiesPanel::onPanelDestory() {
         adapter_.reset();
     }
 
-    // Left in the game's content when destroyed while shown: an empty root, drawing nothing.
-    if (root_) root_->removeAllViews();
+    // Taken out of the game's content too when destroyed while shown: an empty root left behind
+    // would pile up there, one more with every load and destroy of the module.
+    if (root_) {
+        root_->removeAllViews();
+        if (tk::ViewGroup* content = root_->parent()) content->removeView(root_.get());
+    }
     root_.reset();
 
     if (clock_) clock_->cancel();

@@ -25,10 +25,11 @@ host::Text StatisticsEvents::purchaseFlowId(const host::GoodsModelPtr& goods) {
 
 bool StatisticsEvents::send(const StatisticsEvent& event) const {
     // The reporter keeps no state the module relies on, so each event has one of its own; a
-    // failing reporter never disturbs the screen's action.
+    // failing reporter never disturbs the screen's action, and the event counts as not sent.
     try {
         event.sendTo(host_->logReportUtil());
     } catch (...) {
+        return false;
     }
     return true;
 }

@@ -65,8 +65,8 @@ std::string readFileName(const Json& j, const std::string& path) {
     return name;
 }
 
-template <class E>
-E readChoice(const Json& j, const std::string& path, std::initializer_list<std::pair<const char*, E>> choices) {
+template <class E, std::size_t N>
+E readChoice(const Json& j, const std::string& path, const std::array<std::pair<const char*, E>, N>& choices) {
     const std::string s = readString(j, path);
     std::string names;
     for (const auto& [name, value] : choices) {
@@ -198,18 +198,14 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
                 requireKeys(a, ap, {"target", "action"});
                 TouchStep t;
                 t.target = parseTarget(required(a, ap, "target"), JsonError::member(ap, "target"));
-                t.action = readChoice<TouchAction>(required(a, ap, "action"), JsonError::member(ap, "action"),
-                    {{"down", TouchAction::Down}, {"move", TouchAction::Move}, {"up", TouchAction::Up},
-                        {"cancel", TouchAction::Cancel}});
+                t.action = readChoice(required(a, ap, "action"), JsonError::member(ap, "action"), kTouchActionNames);
                 step.action = t;
             } else if (step.kind == "swipe") {
                 requireKeys(a, ap, {"target", "direction"});
                 SwipeStep s;
                 s.target = parseTarget(required(a, ap, "target"), JsonError::member(ap, "target"));
-                s.direction = readChoice<SwipeDirection>(required(a, ap, "direction"),
-                    JsonError::member(ap, "direction"),
-                    {{"left", SwipeDirection::Left}, {"right", SwipeDirection::Right}, {"up", SwipeDirection::Up},
-                        {"down", SwipeDirection::Down}});
+                s.direction =
+                    readChoice(required(a, ap, "direction"), JsonError::member(ap, "direction"), kSwipeDirectionNames);
                 step.action = s;
             } else if (step.kind == "advance") {
                 step.action = AdvanceStep{readWhole(a, ap, 0)};

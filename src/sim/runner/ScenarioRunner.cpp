@@ -44,33 +44,9 @@ constexpr int SWIPE_MOVES = 10;
 constexpr std::int64_t SWIPE_MOVE_MS = 16;
 constexpr float SWIPE_SPAN = 0.4f;
 
-const char* touchName(TouchAction a) {
-    switch (a) {
-        case TouchAction::Down:
-            return "down";
-        case TouchAction::Move:
-            return "move";
-        case TouchAction::Up:
-            return "up";
-        case TouchAction::Cancel:
-            return "cancel";
-    }
-    return "down";
-}
+const char* touchName(TouchAction a) { return nameOf(kTouchActionNames, a); }
 
-const char* directionName(SwipeDirection d) {
-    switch (d) {
-        case SwipeDirection::Left:
-            return "left";
-        case SwipeDirection::Right:
-            return "right";
-        case SwipeDirection::Up:
-            return "up";
-        case SwipeDirection::Down:
-            return "down";
-    }
-    return "left";
-}
+const char* directionName(SwipeDirection d) { return nameOf(kSwipeDirectionNames, d); }
 
 bool lineHas(const Json& line, const Json& entry) {
     for (const auto& [key, value] : entry.items()) {

@@ -2,6 +2,8 @@
 // One step of a scenario as read from its file, and the TARGET that names a view on the screen.
 // Points are device pixels of the screen; times are virtual milliseconds.
 
+#include <array>
+#include <utility>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +31,22 @@ struct TargetSpec {
 
 enum class TouchAction { Down, Move, Up, Cancel };
 enum class SwipeDirection { Left, Right, Up, Down };
+
+/// Each value with its name in scenario files and step lines.
+template <class E>
+using EnumNames = std::array<std::pair<const char*, E>, 4>;
+inline constexpr EnumNames<TouchAction> kTouchActionNames{{{"down", TouchAction::Down}, {"move", TouchAction::Move},
+    {"up", TouchAction::Up}, {"cancel", TouchAction::Cancel}}};
+inline constexpr EnumNames<SwipeDirection> kSwipeDirectionNames{{{"left", SwipeDirection::Left},
+    {"right", SwipeDirection::Right}, {"up", SwipeDirection::Up}, {"down", SwipeDirection::Down}}};
+
+template <class E, std::size_t N>
+constexpr const char* nameOf(const std::array<std::pair<const char*, E>, N>& names, E value) {
+    for (const auto& [name, v] : names) {
+        if (v == value) return name;
+    }
+    return names.front().first;
+}
 
 struct CallStep {
     std::string name;

@@ -12,17 +12,6 @@ namespace sim {
 
 namespace {
 
-const char* visibilityName(tk::Visibility v) {
-    switch (v) {
-        case tk::Visibility::Visible:
-            return "visible";
-        case tk::Visibility::Invisible:
-            return "invisible";
-        case tk::Visibility::Gone:
-            return "gone";
-    }
-    return "visible";
-}
 
 const char* windowKindName(tk::WindowManager::Window::Kind kind) {
     switch (kind) {
@@ -114,7 +103,7 @@ Json ViewTreeDump::node(const tk::View& view, float screenWidth, float screenHei
     Json out = Json::object();
     out["type"] = view.typeName();
     if (view.id() != tk::NO_ID) out["id"] = view.id();
-    out["visibility"] = visibilityName(view.visibility());
+    out["visibility"] = tk::visibilityName(view.visibility());
     out["shown"] = ViewFinder::isShown(view, screenWidth, screenHeight);
     const tk::RectF b = view.screenBounds();
     out["bounds"] = Json::array({rounded(b.left), rounded(b.top), rounded(b.width()), rounded(b.height())});
