@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "module/activities_panel/PanelImages.h"
+#include "module/views/ScreenImages.h"
 #include "module/routes/ActivitiesListRoutes.h"
 #include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/View.h"
@@ -43,7 +43,7 @@ private:
     void fillRow(tk::View& row, const host::ResponseActInfoModelPtr& record, int position, int selectPosition);
 
     ScreenContext* ctx_;
-    PanelImages images_;
+    ScreenImages images_;
     std::optional<std::map<int, tk::ViewPtr>> rows_;
 };
 

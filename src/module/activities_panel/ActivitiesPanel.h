@@ -12,7 +12,7 @@
 #include "module/advert_carousel/AdvertCarousel.h"
 #include "module/lucky_bag/LuckyBagDetailDialog.h"
 #include "module/notice_page/NoticePage.h"
-#include "module/activities_panel/PanelImages.h"
+#include "module/views/ScreenImages.h"
 #include "module/routes/ActivitiesPanelRoutes.h"
 #include "hostapi/HostViews.h"
 #include "hostapi/ActiveDataController.h"
@@ -80,7 +80,7 @@ private:
     void destroyOtherScreens();
 
     ScreenContext* ctx_;
-    PanelImages images_;
+    ScreenImages images_;
     std::shared_ptr<ActivitiesList> rows_;
     LuckyBagDetailDialog detail_;
     std::shared_ptr<NoticePage> notice_;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "module/activities_panel/PanelImages.h"
+#include "module/views/ScreenImages.h"
 #include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/ImageButton.h"
 #include "toolkit/ImageView.h"
@@ -36,7 +36,7 @@ private:
     void okTapped();
 
     ScreenContext* ctx_;
-    PanelImages images_;
+    ScreenImages images_;
     tk::Context* context_ = nullptr;
     host::Text dir_ = "";
     std::shared_ptr<tk::RelativeLayout> root_;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "module/activities_panel/PanelImages.h"
+#include "module/views/ScreenImages.h"
 #include "module/routes/NoticePageRoutes.h"
 #include "hostapi/HostViews.h"
 #include "hostapi/ResponseActInfoModel.h"
@@ -65,7 +65,7 @@ private:
 
     ScreenContext* ctx_;
     LuckyBagDetailDialog* detail_;
-    PanelImages images_;
+    ScreenImages images_;
     tk::Context* context_ = nullptr;
     std::shared_ptr<tk::RelativeLayout> root_;
     std::shared_ptr<tk::TextView> title_;

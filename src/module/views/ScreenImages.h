@@ -1,5 +1,5 @@
 #pragma once
-// Binds the activities screens' images by name: the file NAME.png in the panel's resource
+// Binds a screen's images by name: the file NAME.png in the panel's resource
 // directory first, the packaged drawable of that name as fallback. Sizes are design pixels (the
 // decode size). The context must outlive it.
 
@@ -12,9 +12,9 @@ namespace opsui {
 
 class ScreenContext;
 
-class PanelImages {
+class ScreenImages {
 public:
-    explicit PanelImages(ScreenContext& ctx) : ctx_(&ctx) {}
+    explicit ScreenImages(ScreenContext& ctx) : ctx_(&ctx) {}
 
     /// The image as the view's background.
     void background(const tk::ViewPtr& view, const std::string& name, std::optional<int> drawableId, int width,

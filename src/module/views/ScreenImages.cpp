@@ -1,15 +1,15 @@
-#include "module/activities_panel/PanelImages.h"
+#include "module/views/ScreenImages.h"
 
 #include "module/ScreenContext.h"
 #include "module/views/ImageBinder.h"
 
 namespace opsui {
 
-std::string PanelImages::file(const std::string& name) const {
+std::string ScreenImages::file(const std::string& name) const {
     return ImageBinder::imageFile(ctx_->panel().dir.value_or(""), name);
 }
 
-void PanelImages::background(const tk::ViewPtr& view, const std::string& name, std::optional<int> drawableId,
+void ScreenImages::background(const tk::ViewPtr& view, const std::string& name, std::optional<int> drawableId,
     int width, int height) const {
     ctx_->images().setBackgroundResource(view, file(name), drawableId, width, height);
 }
