@@ -6,6 +6,9 @@
 #include "module/activities_panel/ActivitiesPanel.h"
 #include "module/card_store/CardStorePanel.h"
 #include "module/entry/UnbuiltScreens.h"
+#include "module/prompts/RewardScreen.h"
+#include "module/prompts/StoreToast.h"
+#include "module/prompts/TipDialog.h"
 #include "toolkit/Dialog.h"
 
 namespace opsui {
@@ -66,6 +69,9 @@ Module::Module(host::Host& host)
     screens_.giftDialog = unbuilt_;
     screens_.bankCard = std::make_shared<CardStorePanel>(context_);
     screens_.results = unbuilt_;
+    screens_.tipDialog = std::make_shared<TipDialog>(context_);
+    screens_.rewardScreen = std::make_shared<RewardScreen>(context_);
+    screens_.storeToast = std::make_shared<StoreToast>(context_);
     forEachOperation(Registrar{*this, registry_});
 }
 

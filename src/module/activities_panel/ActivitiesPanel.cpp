@@ -6,6 +6,7 @@
 #include "module/events/StatisticsEvents.h"
 #include "module/ids/ResourceIds.h"
 #include "module/logging/Log.h"
+#include "module/routes/ScreenRoutes.h"
 #include "module/scaling/Scaling.h"
 #include "module/views/ImageBinder.h"
 #include "module/views/ViewFactory.h"
@@ -486,7 +487,7 @@ void ActivitiesPanel::destroyOtherScreens() {
     log.plLogWarning("onDestory: the lucky-bag panel is not built yet; destroyVopelEachPanel skipped");
     log.plLogWarning("onDestory: the gift-received dialog has no release route yet; destroyVopelSendGift skipped");
     detail_.destroyVopelActiveDetail();
-    log.plLogWarning("onDestory: the tip dialog has no release route yet; destroyVoPelTipDialogInitLayout skipped");
+    ctx_->screens().tipDialog->destroyVoPelTipDialogInitLayout();
 }
 
 }  // namespace opsui

@@ -1,5 +1,8 @@
 #include "module/card_store/BankingCardTypeModel.h"
 
+#include "hostapi/TextOrNumber.h"
+#include "module/base/ModuleError.h"
+
 namespace opsui {
 
 const std::vector<BankingCardTypeModel>& BankingCardTypeModel::all() {
@@ -20,6 +23,14 @@ const BankingCardTypeModel* BankingCardTypeModel::byNumber(double number) {
         if (type.number() == number) return &type;
     }
     return nullptr;
+}
+
+const BankingCardTypeModel& BankingCardTypeModel::byNumberOf(const host::Text& id) {
+    const std::string text = host::isEmpty(id) ? DEFAULT_TYPE : *id;
+    const std::optional<double> number = host::TextOrNumber(text).toNumber();
+    const BankingCardTypeModel* type = number ? byNumber(*number) : nullptr;
+    if (!type) throw ModuleError("BankingCardTypeModel: no card type " + text);
+    return *type;
 }
 
 const BankingCardTypeModel* BankingCardTypeModel::byId(const host::Text& id) {

@@ -27,6 +27,9 @@ public:
     static const std::vector<BankingCardTypeModel>& all();
     /// The type of this number; null outside 3 to 9.
     static const BankingCardTypeModel* byNumber(double number);
+    /// The type of the id read as a number ("8", "08" and "8.0" alike), an absent or empty id
+    /// being type "8"; ModuleError for an id that is no number or a number without a type.
+    static const BankingCardTypeModel& byNumberOf(const host::Text& id);
     /// The type whose id is exactly this text ("05" is no id); an absent or empty id is type "8".
     static const BankingCardTypeModel* byId(const host::Text& id);
 

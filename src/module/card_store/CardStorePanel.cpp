@@ -1,6 +1,7 @@
 #include "module/card_store/CardStorePanel.h"
 
 #include "module/ScreenContext.h"
+#include "module/routes/ScreenRoutes.h"
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
 #include "module/card_store/BankingCardTypeModel.h"
@@ -397,11 +398,11 @@ void CardStorePanel::destoryBankCardView() {
 }
 
 void CardStorePanel::destroyPrompts() {
-    const Log& log = screen_->log();
     // Released in this order: the store toast, the tip dialog, the reward-claimed screen.
-    log.plLogWarning("destoryBankCardView: the store toast is not built yet; destoryCardToastCommUI skipped");
-    log.plLogWarning("destoryBankCardView: the tip dialog is not built yet; destroyVoPelTipDialogInitLayout skipped");
-    log.plLogWarning("destoryBankCardView: the reward-claimed screen is not built yet; destoryBankCardGetUI skipped");
+    ScreenRoutes& screens = screen_->screens();
+    screens.storeToast->destoryCardToastCommUI();
+    screens.tipDialog->destroyVoPelTipDialogInitLayout();
+    screens.rewardScreen->destoryBankCardGetUI();
 }
 
 void CardStorePanel::onBuyClick() {

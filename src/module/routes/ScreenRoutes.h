@@ -12,6 +12,9 @@
 #include "module/routes/LuckyBagItemRoutes.h"
 #include "module/routes/NoticePageRoutes.h"
 #include "module/routes/ResultRoutes.h"
+#include "module/routes/RewardScreenRoutes.h"
+#include "module/routes/StoreToastRoutes.h"
+#include "module/routes/TipDialogRoutes.h"
 
 namespace opsui {
 
@@ -23,6 +26,9 @@ struct ScreenRoutes {
     std::shared_ptr<GiftDialogRoutes> giftDialog;
     std::shared_ptr<BankCardRoutes> bankCard;
     std::shared_ptr<ResultRoutes> results;
+    std::shared_ptr<TipDialogRoutes> tipDialog;
+    std::shared_ptr<RewardScreenRoutes> rewardScreen;
+    std::shared_ptr<StoreToastRoutes> storeToast;
 };
 
 }  // namespace opsui

@@ -1,0 +1,91 @@
+#pragma once
+// The tip dialog: a panel with a title, a message (or, for the rules, a scroller with the period
+// line and the rules text) and a confirm button, with a cancel button beside it for the kinds
+// that ask. Built once, set up per showing, shown in `VoPelTipDialog`; it keeps the current kind
+// and the confirm action until the next set-up. Sizes are design pixels. The context must
+// outlive it; user-interface thread only.
+
+#include <memory>
+#include <string>
+
+#include "hostapi/GoodsModel.h"
+#include "hostapi/HostViews.h"
+#include "module/routes/TipDialogRoutes.h"
+#include "toolkit/Button.h"
+#include "toolkit/RelativeLayout.h"
+#include "toolkit/ScrollView.h"
+#include "toolkit/TextView.h"
+
+namespace opsui {
+
+class ScreenContext;
+
+class TipDialog final : public TipDialogRoutes {
+public:
+    explicit TipDialog(ScreenContext& ctx) : ctx_(&ctx) {}
+    ~TipDialog() override;
+
+    tk::ViewPtr VoPelTipDialogInitLayout(tk::Context* context, const host::Text& resourceDir) override;
+    void setBankCardCommonData(const std::string& kind, const host::ResponseActInfoModelPtr& card) override;
+    void VoPelTipDialogSetData(const std::string& kind, const host::Value& goods, const host::Text& priceText,
+        const host::Text& payType, TipConfirmAction confirm) override;
+    ProtectedCall showTipDialog(tk::Context* context, const host::Text& resourceDir,
+        const std::function<void()>& setUp) override;
+    void destroyVoPelTipDialogInitLayout() override;
+
+    /// What a tap on the confirm and on the cancel button does.
+    void onConfirmClick();
+    void onCancelClick();
+
+    /// The message of a store card purchase; ModuleError for a card type without an entry or a
+    /// price that is no number.
+    std::string buyPromitText(const host::GoodsModelPtr& goods) const;
+    /// The message of a lucky-bag purchase.
+    static std::string otherBeforeText(const host::Text& goodsName, const host::Text& priceText,
+        const host::Text& payType);
+
+    // The state and the views, for tests.
+    const std::string& kind() const { return kind_; }
+    bool hasConfirmAction() const { return static_cast<bool>(confirmAction_); }
+    /// True when the confirm button stands alone, centred under the panel.
+    bool confirmCentred() const { return confirmCentred_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
+    const std::shared_ptr<tk::TextView>& title() const { return title_; }
+    const std::shared_ptr<host::HtmlTextView>& message() const { return message_; }
+    const std::shared_ptr<tk::ScrollView>& rulesScroller() const { return scroller_; }
+    const std::shared_ptr<tk::TextView>& periodLine() const { return periodLine_; }
+    const std::shared_ptr<host::HtmlTextView>& rulesBody() const { return rulesBody_; }
+    const std::shared_ptr<tk::Button>& cancelButton() const { return cancel_; }
+    const std::shared_ptr<tk::Button>& confirmButton() const { return confirmButton_; }
+
+private:
+    void buildViews(tk::Context& context);
+    void background(const tk::ViewPtr& view, const char* name, std::optional<int> drawableId, int width,
+        int height) const;
+    void requireViews(const char* operation) const;
+    void setUpRules(const host::ResponseActInfoModelPtr& card);
+    void setUpCreditLow();
+    void showMessage(const std::string& title, const std::string& text);
+    void showButtons(bool cancelShown, bool confirmCentred);
+
+    ScreenContext* ctx_;
+    host::Text dir_;
+
+    std::shared_ptr<tk::RelativeLayout> root_;
+    std::shared_ptr<tk::RelativeLayout> frame_;
+    std::shared_ptr<tk::RelativeLayout> panel_;
+    std::shared_ptr<tk::TextView> title_;
+    std::shared_ptr<host::HtmlTextView> message_;
+    std::shared_ptr<tk::ScrollView> scroller_;
+    std::shared_ptr<tk::RelativeLayout> rulesContent_;
+    std::shared_ptr<tk::TextView> periodLine_;
+    std::shared_ptr<host::HtmlTextView> rulesBody_;
+    std::shared_ptr<tk::Button> cancel_;
+    std::shared_ptr<tk::Button> confirmButton_;
+
+    std::string kind_;
+    TipConfirmAction confirmAction_;
+    bool confirmCentred_ = false;
+};
+
+}  // namespace opsui
