@@ -4,7 +4,7 @@
 #include "module/routes/ScreenRoutes.h"
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
-#include "module/card_store/BankingCardTypeModel.h"
+#include "module/base/BankingCardTypeModel.h"
 #include "module/card_store/StoreTexts.h"
 #include "module/card_store/TabPaging.h"
 #include "module/events/StatisticsEvents.h"

@@ -1,7 +1,7 @@
 #include "module/prompts/RewardScreen.h"
 
 #include "module/ScreenContext.h"
-#include "module/card_store/BankingCardTypeModel.h"
+#include "module/base/BankingCardTypeModel.h"
 #include "module/routes/ScreenRoutes.h"
 #include "module/base/ModuleError.h"
 #include "module/ids/ResourceIds.h"

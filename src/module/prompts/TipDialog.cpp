@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "module/ScreenContext.h"
-#include "module/card_store/BankingCardTypeModel.h"
+#include "module/base/BankingCardTypeModel.h"
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
 #include "module/ids/ResourceIds.h"

@@ -1,4 +1,4 @@
-#include "module/card_store/BankingCardTypeModel.h"
+#include "module/base/BankingCardTypeModel.h"
 
 #include "hostapi/TextOrNumber.h"
 #include "module/base/ModuleError.h"
