@@ -6,6 +6,7 @@
 #include "module/activities_panel/ActivitiesPanel.h"
 #include "module/card_store/CardStorePanel.h"
 #include "module/entry/UnbuiltScreens.h"
+#include "module/gift_dialog/GiftDialog.h"
 #include "module/prompts/RewardScreen.h"
 #include "module/prompts/StoreToast.h"
 #include "module/prompts/TipDialog.h"
@@ -66,7 +67,7 @@ Module::Module(host::Host& host)
     screens_.activitiesList = activities->rows();
     screens_.noticePage = activities->notice();
     screens_.luckyBagItem = unbuilt_;
-    screens_.giftDialog = unbuilt_;
+    screens_.giftDialog = std::make_shared<GiftDialog>(context_);
     screens_.bankCard = std::make_shared<CardStorePanel>(context_);
     screens_.results = unbuilt_;
     screens_.tipDialog = std::make_shared<TipDialog>(context_);

@@ -54,6 +54,7 @@ public:
     void eachSendGiftAnimation(const host::HostList<host::PrizeModel>&, const host::HostList<host::PrizeModel>&) override {
         record("eachSendGiftAnimation");
     }
+    void destroyVopelSendGift() override { record("destroyVopelSendGift"); }
 
     void onReceive(const host::Text& funcType, const host::ResponseModelPtr&, const host::Text& result, tk::Context*,
         const host::Text& resourceDir) override {

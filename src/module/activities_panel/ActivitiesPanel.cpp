@@ -2,6 +2,7 @@
 
 #include "hostapi/HostViews.h"
 #include "module/ScreenContext.h"
+#include "module/routes/ScreenRoutes.h"
 #include "module/base/ProcessMemory.h"
 #include "module/events/StatisticsEvents.h"
 #include "module/ids/ResourceIds.h"
@@ -485,7 +486,7 @@ void ActivitiesPanel::destroyOtherScreens() {
     const Log& log = ctx_->log();
     // Released in this order: lucky-bag panel, gift-received dialog, detail dialog, tip dialog.
     log.plLogWarning("onDestory: the lucky-bag panel is not built yet; destroyVopelEachPanel skipped");
-    log.plLogWarning("onDestory: the gift-received dialog has no release route yet; destroyVopelSendGift skipped");
+    ctx_->screens().giftDialog->destroyVopelSendGift();
     detail_.destroyVopelActiveDetail();
     ctx_->screens().tipDialog->destroyVoPelTipDialogInitLayout();
 }

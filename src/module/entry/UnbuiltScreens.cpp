@@ -43,15 +43,6 @@ tk::ViewPtr UnbuiltScreens::vopelEachItem(tk::Context*, int, tk::ViewPtr, host::
     return nullptr;
 }
 
-tk::ViewPtr UnbuiltScreens::sendGiftInitUI(tk::Context*, const host::Text&) {
-    notBuilt("sendGiftInitUI", "gift-received dialog");
-    return nullptr;
-}
-
-void UnbuiltScreens::eachSendGiftAnimation(const host::HostList<host::PrizeModel>&, const host::HostList<host::PrizeModel>&) {
-    notBuilt("eachSendGiftAnimation", "gift-received dialog");
-}
-
 void UnbuiltScreens::onReceive(const host::Text&, const host::ResponseModelPtr&, const host::Text&, tk::Context*, const host::Text&) {
     notBuilt("onReceive", "purchase and claim results");
 }

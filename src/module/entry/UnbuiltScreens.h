@@ -5,7 +5,6 @@
 
 #include "module/routes/ActivitiesListRoutes.h"
 #include "module/routes/ActivitiesPanelRoutes.h"
-#include "module/routes/GiftDialogRoutes.h"
 #include "module/routes/LuckyBagItemRoutes.h"
 #include "module/routes/NoticePageRoutes.h"
 #include "module/routes/ResultRoutes.h"
@@ -17,7 +16,6 @@ class UnbuiltScreens final : public ActivitiesPanelRoutes,
                              public ActivitiesListRoutes,
                              public NoticePageRoutes,
                              public LuckyBagItemRoutes,
-                             public GiftDialogRoutes,
                              public ResultRoutes {
 public:
     /// The log must outlive the stand-in.
@@ -36,9 +34,6 @@ public:
     tk::ViewPtr vopelEachItem(tk::Context* context, int position, tk::ViewPtr convertView, host::GoodsModelPtr goods,
         int selectPosition) override;
 
-    tk::ViewPtr sendGiftInitUI(tk::Context* context, const host::Text& resourceDir) override;
-    void eachSendGiftAnimation(const host::HostList<host::PrizeModel>& get_goods,
-        const host::HostList<host::PrizeModel>& exchange_goods) override;
 
     void onReceive(const host::Text& funcType, const host::ResponseModelPtr& mod, const host::Text& result,
         tk::Context* context, const host::Text& resourceDir) override;

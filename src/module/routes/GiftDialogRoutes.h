@@ -1,5 +1,5 @@
 #pragma once
-// What the gift dialog entry asks of the gift-received screen.
+// What the gift dialog entry and the activities panel's destroy ask of the gift-received screen.
 
 #include "hostapi/HostObject.h"
 #include "hostapi/PrizeModel.h"
@@ -15,6 +15,9 @@ public:
     /// Plays the animation, then shows the goods; throws when it cannot.
     virtual void eachSendGiftAnimation(const host::HostList<host::PrizeModel>& get_goods,
         const host::HostList<host::PrizeModel>& exchange_goods) = 0;
+    /// Releases the screen and drops `sendGiftDialog`; the next showing builds afresh. Safe in
+    /// every state.
+    virtual void destroyVopelSendGift() = 0;
 };
 
 }  // namespace opsui
