@@ -89,7 +89,7 @@ constexpr Entry kEntries[] = {
     {"tivoran_each_bg", 1136, 640, K::Backdrop},
     {"tivoran_active_title", 498, 115, K::TextArt},
     {"tivoran_active_email", 285, 98, K::Button},
-    {"tivoran_eachsend_prizebg", 155, 158, K::Panel},
+    {"tivoran_eachsend_prizebg", 155, 158, K::Effect},  // lies over the good's picture, which shows through
     {"tivoran_each_dialogbigcircle", 743, 640, K::Effect},
     {"tivoran_each_dialogmiddlecircle", 573, 573, K::Effect},
     {"tivoran_each_dialogfangshe", 541, 484, K::Effect},
