@@ -1,0 +1,196 @@
+// Reading the store's cards from the host: the styles it sells, copies that leave the host's
+// records alone, the gift filter, the reward columns, the selection kept across refreshes, and
+// the red-point and icon texts the game is told.
+
+#include <gtest/gtest.h>
+
+#include "CardStoreHarness.h"
+#include "module/card_store/CardReader.h"
+#include "sim/RecordJson.h"
+
+namespace opsui::test {
+namespace {
+
+const std::string RED_POINT_ON = R"({"type":"financial_redpoint","content":"1"})";
+const std::string RED_POINT_OFF = R"({"type":"financial_redpoint","content":"0"})";
+const std::string ICON_OPEN = R"({"type":"financial_iconstate","content":"open"})";
+
+class CardStoreDataTest : public CardStoreHarness {
+protected:
+    std::vector<std::string> cardIds() const {
+        std::vector<std::string> out;
+        if (state().bankingCardData) {
+            for (const auto& card : *state().bankingCardData) out.push_back(card->act_id.value_or("nil"));
+        }
+        return out;
+    }
+    void replaceCards(Json cards) {
+        host_->applyFixture(sim::parseFixture({{"host", {{"dataMap", {{"22034", std::move(cards)}}}}}}, "patch.json"));
+    }
+    const host::ResponseActInfoModelPtr& hostCard(std::size_t i) const {
+        return (*host_->dataController().dataMap()->at("22034"))[i];
+    }
+};
+
+TEST_F(CardStoreDataTest, only_diamond_and_colour_diamond_cards_are_read_in_order_and_only_they_count_for_the_red_point) {
+    struct Case {
+        const char* name;
+        Json channel;
+        std::vector<std::string> ids;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"styles 14, 25 and 27: the two cards, and the lucky bag's waiting reward is not the store's",
+            Json::array({storeCard("a", "14", {{"user_finish_time", "1"}}), storeCard("b", "25"), nullptr,
+                storeCard("c", "4"), storeCard("d", "27")}),
+            {"b", "d"}, {RED_POINT_OFF, ICON_OPEN}},
+        {"a claimable reward of a kept card lights the red point",
+            Json::array({storeCard("b", "25"), storeCard("d", "27", {{"flow_list", {reward("1", "2"), reward("2", "1")}}})}),
+            {"b", "d"}, {RED_POINT_ON, ICON_OPEN}},
+        {"the card's own flag lights it too", Json::array({storeCard("b", "25", {{"user_finish_time", "1"}})}), {"b"},
+            {RED_POINT_ON, ICON_OPEN}},
+        {"a style given as a number-like text with blanks is no style the store sells",
+            Json::array({storeCard("b", " 25"), storeCard("c", "25.0")}), {}, {}},
+        {"no cards of the store's styles: nothing is sent and the store stays closed",
+            Json::array({storeCard("a", "14"), storeCard("b", "4")}), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(storeFixture(c.channel));
+        mark();
+        openStore();
+        EXPECT_EQ(cardIds(), c.ids);
+        EXPECT_EQ(gameTextsSince(), c.texts);
+        EXPECT_EQ(store().isAttached(), !c.ids.empty());
+    }
+}
+
+TEST_F(CardStoreDataTest, the_gifts_shown_leave_out_points_and_account_items) {
+    struct Gift {
+        host::Text itemId;
+        bool kept;
+    };
+    const Gift gifts[] = {{"JF01", false}, {"ams", false}, {"", false}, {std::nullopt, false}, {"JF", false},
+        {"AJF", true}, {"jf01", true}, {"ams2", true}, {"10001", true}};
+    host::HostList<host::GPMGoodsDetail> list;
+    list.emplace();
+    for (const Gift& g : gifts) {
+        auto detail = std::make_shared<host::GPMGoodsDetail>();
+        detail->sItemId = g.itemId;
+        list->push_back(detail);
+    }
+    list->push_back(nullptr);
+    const host::HostList<host::GPMGoodsDetail> shown = CardReader::shownGifts(list);
+    ASSERT_TRUE(shown);
+    std::vector<std::string> kept;
+    for (const auto& gift : *shown) kept.push_back(*gift->sItemId);
+    EXPECT_EQ(kept, (std::vector<std::string>{"AJF", "jf01", "ams2", "10001"}));
+    EXPECT_FALSE(CardReader::shownGifts(std::nullopt));
+}
+
+TEST_F(CardStoreDataTest, the_cards_are_copies_and_the_hosts_records_stay_as_they_were) {
+    Json card = storeCard("1", "25", {{"flow_list", {reward("1", "3"), reward("2", "1"), reward("3", "3")}}},
+        {{"detail", Json::array({{{"sItemId", "JF01"}}, {{"sItemId", "1"}}, {{"sItemId", "ams"}}})}});
+    load(storeFixture(Json::array({card})));
+    openStore();
+    const host::ResponseActInfoModelPtr& original = hostCard(0);
+    const host::ResponseActInfoModelPtr& copy = state().bankingCardData->front();
+    EXPECT_NE(original.get(), copy.get());
+    EXPECT_EQ(original->flow_list->size(), 3u);
+    EXPECT_EQ(original->data->front()->detail->size(), 3u);
+    EXPECT_EQ(original->user_finish_time, "0");
+    EXPECT_EQ(copy->data->front()->detail->size(), 1u);
+    ASSERT_EQ(state().rewardGroups.size(), 1u);
+    EXPECT_EQ(state().rewardGroups[0].size(), 2u);
+}
+
+TEST_F(CardStoreDataTest, daily_rewards_go_two_to_a_column_and_the_rules_strip_counts_the_days) {
+    struct Case {
+        int flows;
+        std::vector<std::size_t> columns;
+        const char* rules;
+    };
+    const Case cases[] = {
+        {1, {1}, " 1天内可以领取以下奖励(直接发放到邮箱)"},
+        {4, {2, 2}, " 4天内可以领取以下奖励(直接发放到邮箱)"},
+        {5, {2, 2, 1}, " 5天内可以领取以下奖励(直接发放到邮箱)"},
+        {0, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flows);
+        load(storeFixture(Json::array({storeCard("1", "25", {{"flow_list", rewards(c.flows)}})})));
+        openStore();
+        std::vector<std::size_t> columns;
+        for (const RewardGroup& group : state().rewardGroups.at(0)) columns.push_back(group->size());
+        EXPECT_EQ(columns, c.columns);
+        EXPECT_EQ(views().gridAdapter->count(), static_cast<int>(c.columns.size()));
+        EXPECT_EQ(shown(views().rulesStrip), c.flows > 0);
+        if (c.flows > 0) {
+            EXPECT_EQ(textOf(views().rulesStrip), c.rules);
+        }
+    }
+}
+
+TEST_F(CardStoreDataTest, a_refresh_keeps_the_selected_card_where_it_moved_and_falls_back_to_the_first) {
+    load(storeFixture(Json::array({storeCard("1"), storeCard("2"), storeCard("3")})));
+    openStore();
+    tapTab(2);
+    EXPECT_EQ(state().clickTable.info_id, "503");
+
+    replaceCards(Json::array({storeCard("3"), storeCard("1"), storeCard("2")}));
+    call("dataBindToView");
+    EXPECT_EQ(state().clickTable.position, 0);
+    EXPECT_EQ(state().clickTable.info_id, "503");
+    EXPECT_EQ(state().selectPosition, 0);
+    EXPECT_EQ(state().wholeActInfo->act_id, "3");
+    EXPECT_EQ(views().tabAdapter->selectPosition(), 0);
+
+    replaceCards(Json::array({storeCard("1"), storeCard("2")}));
+    call("dataBindToView");
+    EXPECT_EQ(state().clickTable.position, 0);
+    EXPECT_EQ(state().clickTable.info_id, "501");
+    EXPECT_EQ(state().wholeActInfo->act_id, "1");
+}
+
+TEST_F(CardStoreDataTest, a_refresh_without_cards_keeps_the_store_as_it_shows) {
+    load(storeFixture(Json::array({storeCard("1"), storeCard("2")})));
+    openStore();
+    tapTab(1);
+    replaceCards(Json::array());
+    mark();
+    call("dataBindToView");
+    EXPECT_EQ(cardIds(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(views().tabAdapter->count(), 2);
+    EXPECT_EQ(state().wholeActInfo->act_id, "2");
+    EXPECT_EQ(gameTextsSince(), std::vector<std::string>{});
+    const std::vector<std::string> log = logSince();
+    EXPECT_NE(std::find(log.begin(), log.end(), "setBankCardViewData function split is failed，failedMsg is：[]"), log.end());
+    EXPECT_EQ(log.back(), "dataBindToBankCard is success");
+}
+
+TEST_F(CardStoreDataTest, with_the_store_switch_off_nothing_is_read_or_told) {
+    load(storeFixture(Json::array({storeCard("1", "25", {{"user_finish_time", "1"}})})));
+    module_->switches().fukubukuro_switch = "0";
+    mark();
+    const StoreCards cards = CardReader(module_->screenContext()).getBankDataFromHost();
+    EXPECT_TRUE(cards.empty());
+    EXPECT_EQ(gameTextsSince(), std::vector<std::string>{});
+    EXPECT_EQ(state().clickTable.position, -1);
+}
+
+TEST_F(CardStoreDataTest, the_icon_is_opened_at_each_binding_even_before_the_store_is_built) {
+    load(storeFixture(Json::array({storeCard("1")})));
+    module_->switches().fukubukuro_switch = "1";
+    mark();
+    call("dataBindToView");
+    EXPECT_EQ(gameTextsSince(), (std::vector<std::string>{RED_POINT_OFF, ICON_OPEN}));
+    EXPECT_FALSE(views().root);
+    const std::vector<std::string> log = logSince();
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                  "setBankCardViewData gets data is failed,gets datas time bankingCardData==nil or "
+                  "bankingCardData.size<=0 or bankCardLayout==nil"),
+        log.end());
+}
+
+}  // namespace
+}  // namespace opsui::test
