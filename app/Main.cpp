@@ -20,6 +20,7 @@
 
 #include "sim/runner/DemoRunner.h"
 #include "sim/runner/ScenarioRunner.h"
+#include "viewer/ViewerMain.h"
 
 #ifndef OPSUI_SCENARIOS_DIR
 #define OPSUI_SCENARIOS_DIR "scenarios"
@@ -43,6 +44,16 @@ int main(int argc, char** argv) {
     demo->add_option("--out", demoOut, "output folder (default out/demo)");
     demo->add_option("--scenarios", scenariosDir, "folder of demo scenarios (default: the source tree's scenarios/)");
 
+    viewer::ServeOptions serveOptions;
+    std::string serveDevice;
+    CLI::App* serve = app.add_subcommand("serve", "show the screen in a browser, drive it and record the steps");
+    serve->add_option("SCENARIO", serveOptions.scenarioFile, "scenario file (.json) to step through");
+    serve->add_option("--port", serveOptions.port, "port to listen on (default 8765; 0: any free port)")
+        ->check(CLI::Range(0, 65535));
+    serve->add_option("--bind", serveOptions.address, "address to listen on (default 127.0.0.1)");
+    serve->add_option("--out", serveOptions.outDir, "output folder inside the current folder (default out/<scenario name>)");
+    serve->add_option("--device", serveDevice, "display as WIDTHxHEIGHT@DENSITY, e.g. 1920x1080@3.0");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -65,6 +76,17 @@ int main(int argc, char** argv) {
                 }
             }
             return static_cast<int>(sim::ScenarioRunner::runFile(scenarioFile, options, std::cout, std::cerr).status);
+        }
+        if (serve->parsed()) {
+            if (!serveDevice.empty()) {
+                try {
+                    serveOptions.device = sim::parseDeviceArg(serveDevice);
+                } catch (const std::invalid_argument& e) {
+                    std::cerr << "--device: " << e.what() << "\n";
+                    return static_cast<int>(sim::RunStatus::ScenarioInvalid);
+                }
+            }
+            return viewer::serve(serveOptions, std::cout, std::cerr);
         }
         const auto dir = scenariosDir.empty() ? sim::DemoRunner::defaultScenariosDir(OPSUI_SCENARIOS_DIR) : std::filesystem::path(scenariosDir);
         return static_cast<int>(sim::DemoRunner::run(dir, demoOut, std::cout, std::cerr));

@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev libpng-dev
   nlohmann-json3-dev libcli11-dev libgumbo-dev libutfcpp-dev
-  libbackward-cpp-dev libdw-dev
+  libbackward-cpp-dev libdw-dev libcpp-httplib-dev
+  chromium
   fonts-noto-cjk
 )
 

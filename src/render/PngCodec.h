@@ -2,6 +2,7 @@
 // Reading and writing PNG files as toolkit bitmaps (straight ARGB).
 
 #include <filesystem>
+#include <string>
 
 #include "toolkit/Bitmap.h"
 
@@ -15,5 +16,8 @@ tk::BitmapPtr decodePngFile(const std::filesystem::path& path);
 /// Writes 8-bit RGBA; false (and no exception) when the file cannot be written or the bitmap's
 /// pixels do not match its size.
 bool writePng(const tk::Bitmap& bitmap, const std::filesystem::path& path);
+
+/// The PNG file's bytes, as writePng writes them; empty when the pixels do not match the size.
+std::string encodePng(const tk::Bitmap& bitmap);
 
 }  // namespace render
