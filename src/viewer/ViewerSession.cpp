@@ -184,14 +184,14 @@ void ViewerSession::checkStep(const sim::ScenarioStep& step) const {
 
 Json ViewerSession::playOne() {
     const std::size_t index = played_;
-    const std::size_t firstLine = runner_->host().transcript().lines().size();
+    const std::size_t firstLine = runner_->host().transcript().size();
     std::ostringstream line;
     const bool ok = runner_->playStep(line);
     StepRecord& record = records_[index];
     record.line = bareLine(line.str());
     record.failed = !ok;
     record.transcript.clear();
-    const std::size_t lastLine = runner_->host().transcript().lines().size();
+    const std::size_t lastLine = runner_->host().transcript().size();
     for (std::size_t l = firstLine; l < lastLine; ++l) record.transcript.push_back(runner_->transcriptLine(l));
     if (ok) ++played_;
     ++version_;

@@ -117,7 +117,7 @@ TEST_F(ViewerApiTest, a_recorded_scenario_replays_to_the_same_transcript) {
     const sim::RunResult replay = sim::ScenarioRunner::runFile(folder_ / "recorded.json", options, out, err);
     EXPECT_EQ(replay.status, sim::RunStatus::Ok) << err.str();
     EXPECT_EQ(replay.stepsRun, 12);
-    EXPECT_EQ(replay.transcript, live);
+    EXPECT_EQ(replay.transcriptText(), live);
     // The fixture stays a file, named from where the scenario now lies.
     const Json file = Json::parse(readFile(folder_ / "recorded.json"));
     EXPECT_EQ(file["name"], "recorded");
