@@ -113,8 +113,9 @@ function renderSteps() {
   });
   $("play-to").max = String(state.steps.length);
   $("step-next").disabled = state.played >= state.steps.length;
-  const current = list.querySelector("li.played:last-of-type") || list.lastElementChild;
-  if (current) current.scrollIntoView({ block: "nearest" });
+  // The step played last stays in sight, with the next ones below it.
+  const current = list.children[Math.max(0, state.played - 1)];
+  if (current) current.scrollIntoView({ block: "center" });
 }
 
 // --- the screen: device points, the view under the pointer, clicks and drags ---
@@ -326,3 +327,11 @@ async function start() {
 }
 
 start();
+
+// For tests and the browser's console: what the page knows, read-only.
+window.opsuiViewer = {
+  get state() { return state; },
+  get views() { return views; },
+  get operations() { return operations; },
+  transcript: () => api("GET", "transcript"),
+};
