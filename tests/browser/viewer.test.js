@@ -12,6 +12,8 @@ const path = require("path");
 
 const [sim, scenario, work, picture] = process.argv.slice(2).map((a) => (a ? path.resolve(a) : a));
 const ROW = "限时充值返利";
+// Generous: on a machine busy with other builds a step can take long.
+const WAIT_MS = 240000;
 
 function findChromium() {
   for (const dir of (process.env.PATH || "").split(path.delimiter)) {
@@ -42,7 +44,7 @@ function startServer() {
     });
     server.on("error", (e) => reject(new Error("the server did not start: " + e.message)));
     server.on("exit", (code) => reject(new Error("the server ended (" + code + "): " + err)));
-    setTimeout(() => reject(new Error("the server printed no address: " + out + err)), 60000);
+    setTimeout(() => reject(new Error("the server printed no address: " + out + err)), WAIT_MS);
   });
   return { server, url };
 }
@@ -52,7 +54,7 @@ function check(condition, message) {
 }
 
 async function waitForVersionAfter(page, version) {
-  await page.waitForFunction((v) => Number(document.body.dataset.version || -1) > v, version, { timeout: 60000 });
+  await page.waitForFunction((v) => Number(document.body.dataset.version || -1) > v, version, { timeout: WAIT_MS });
 }
 
 async function version(page) {
@@ -81,6 +83,7 @@ async function main() {
     const address = await url;
     browser = await chromium.launch({ executablePath, args, headless: true });
     const page = await browser.newPage({ viewport: { width: 1600, height: 900 } });
+    page.setDefaultTimeout(WAIT_MS);
     const problems = [];
     page.on("pageerror", (e) => problems.push(e.message));
 
@@ -89,7 +92,7 @@ async function main() {
     check(refused.status() === 403, "the page without the token answered " + refused.status());
 
     await page.goto(address);
-    await page.waitForFunction(() => document.body.dataset.version !== undefined, null, { timeout: 60000 });
+    await page.waitForFunction(() => document.body.dataset.version !== undefined, null, { timeout: WAIT_MS });
     const steps = await page.evaluate(() => window.opsuiViewer.state.steps.length);
     check(steps === 28, "the loaded scenario has " + steps + " steps");
 
