@@ -43,6 +43,14 @@ inline constexpr int START = 0x00800003;
 inline constexpr int END = 0x00800005;
 inline constexpr int HORIZONTAL_GRAVITY_MASK = 0x07;
 inline constexpr int VERTICAL_GRAVITY_MASK = 0x70;
+
+/// A container's or a text's gravity with its missing parts filled in: no horizontal bits means
+/// LEFT, no vertical bits TOP.
+constexpr int withDefaults(int gravity) {
+    if ((gravity & HORIZONTAL_GRAVITY_MASK) == 0) gravity |= LEFT;
+    if ((gravity & VERTICAL_GRAVITY_MASK) == 0) gravity |= TOP;
+    return gravity;
+}
 }  // namespace Gravity
 
 enum class TruncateAt { None, Start, Middle, End, Marquee };

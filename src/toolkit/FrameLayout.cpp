@@ -3,6 +3,18 @@
 #include <vector>
 
 namespace tk {
+namespace {
+
+/// Where a child of `size` goes on one axis between `start` and `end` (the padding edges) by the
+/// gravity bits of that axis: centred, at the end, or else at the start, each inside its margins.
+float alignOnAxis(int bits, int centre, int atEnd, float start, float end, float size, float leadingMargin,
+    float trailingMargin) {
+    if (bits == centre) return start + (end - start - size) / 2 + leadingMargin - trailingMargin;
+    if (bits == atEnd) return end - size - trailingMargin;
+    return start + leadingMargin;
+}
+
+}  // namespace
 
 void FrameLayout::onMeasure(MeasureSpec widthSpec, MeasureSpec heightSpec) {
     using M = MeasureSpec::Mode;
@@ -54,28 +66,10 @@ void FrameLayout::onLayout(bool /*changed*/) {
                                                                                   : (Gravity::TOP | Gravity::LEFT);
         const float cw = child->measuredWidth();
         const float ch = child->measuredHeight();
-        float x = x0 + lp.margins.left;
-        switch (gravity & Gravity::HORIZONTAL_GRAVITY_MASK) {
-            case Gravity::CENTER_HORIZONTAL:
-                x = x0 + (x1 - x0 - cw) / 2 + lp.margins.left - lp.margins.right;
-                break;
-            case Gravity::RIGHT:
-                x = x1 - cw - lp.margins.right;
-                break;
-            default:
-                break;
-        }
-        float y = y0 + lp.margins.top;
-        switch (gravity & Gravity::VERTICAL_GRAVITY_MASK) {
-            case Gravity::CENTER_VERTICAL:
-                y = y0 + (y1 - y0 - ch) / 2 + lp.margins.top - lp.margins.bottom;
-                break;
-            case Gravity::BOTTOM:
-                y = y1 - ch - lp.margins.bottom;
-                break;
-            default:
-                break;
-        }
+        const float x = alignOnAxis(gravity & Gravity::HORIZONTAL_GRAVITY_MASK, Gravity::CENTER_HORIZONTAL,
+            Gravity::RIGHT, x0, x1, cw, lp.margins.left, lp.margins.right);
+        const float y = alignOnAxis(gravity & Gravity::VERTICAL_GRAVITY_MASK, Gravity::CENTER_VERTICAL,
+            Gravity::BOTTOM, y0, y1, ch, lp.margins.top, lp.margins.bottom);
         child->layout(x, y, x + cw, y + ch);
     }
 }

@@ -80,8 +80,7 @@ void LinearLayout::setOrientation(int orientation) {
 }
 
 void LinearLayout::setGravity(int gravity) {
-    if ((gravity & Gravity::HORIZONTAL_GRAVITY_MASK) == 0) gravity |= Gravity::LEFT;
-    if ((gravity & Gravity::VERTICAL_GRAVITY_MASK) == 0) gravity |= Gravity::TOP;
+    gravity = Gravity::withDefaults(gravity);
     if (gravity == gravity_) return;
     gravity_ = gravity;
     requestLayout();

@@ -53,8 +53,7 @@ bool hasVerticalCentre(const LayoutParams& lp) {
 }  // namespace
 
 void RelativeLayout::setGravity(int gravity) {
-    if ((gravity & Gravity::HORIZONTAL_GRAVITY_MASK) == 0) gravity |= Gravity::LEFT;
-    if ((gravity & Gravity::VERTICAL_GRAVITY_MASK) == 0) gravity |= Gravity::TOP;
+    gravity = Gravity::withDefaults(gravity);
     if (gravity == gravity_) return;
     gravity_ = gravity;
     requestLayout();

@@ -62,8 +62,7 @@ void TextView::setBold(bool bold) {
 }
 
 void TextView::setGravity(int gravity) {
-    if ((gravity & Gravity::HORIZONTAL_GRAVITY_MASK) == 0) gravity |= Gravity::LEFT;
-    if ((gravity & Gravity::VERTICAL_GRAVITY_MASK) == 0) gravity |= Gravity::TOP;
+    gravity = Gravity::withDefaults(gravity);
     gravity_ = gravity;
     changed();
 }

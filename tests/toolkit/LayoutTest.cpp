@@ -5,11 +5,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/FrameLayout.h"
 #include "toolkit/LinearLayout.h"
 #include "toolkit/RelativeLayout.h"
+#include "toolkit/TextView.h"
 #include "toolkit/ToolkitError.h"
 #include "toolkit/ToolkitTestContext.h"
 
@@ -420,6 +422,29 @@ TEST_F(LayoutTable, default_params_depend_on_the_container) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(r.params.width, r.width);
         EXPECT_EQ(r.params.height, r.height);
+    }
+}
+
+TEST_F(LayoutTable, containers_and_text_fill_in_a_gravity_missing_an_axis_alike) {
+    RelativeLayout relative(env.context);
+    LinearLayout linear(env.context);
+    TextView text(env.context);
+    const std::pair<int, int> cases[] = {
+        {Gravity::NO_GRAVITY, Gravity::TOP | Gravity::LEFT},
+        {Gravity::CENTER_HORIZONTAL, Gravity::CENTER_HORIZONTAL | Gravity::TOP},
+        {Gravity::BOTTOM, Gravity::BOTTOM | Gravity::LEFT},
+        {Gravity::RIGHT | Gravity::CENTER_VERTICAL, Gravity::RIGHT | Gravity::CENTER_VERTICAL},
+        {Gravity::CENTER, Gravity::CENTER},
+        {Gravity::FILL_VERTICAL, Gravity::FILL_VERTICAL | Gravity::LEFT},
+    };
+    for (auto [given, kept] : cases) {
+        SCOPED_TRACE(given);
+        relative.setGravity(given);
+        linear.setGravity(given);
+        text.setGravity(given);
+        EXPECT_EQ(relative.gravity(), kept);
+        EXPECT_EQ(linear.gravity(), kept);
+        EXPECT_EQ(text.gravity(), kept);
     }
 }
 
