@@ -1,15 +1,12 @@
 #include "toolkit/TextMeasurer.h"
 
+#include "toolkit/Utf8.h"
+
 namespace tk {
 
 float FixedWidthTextMeasurer::advance(std::string_view text, float sizePx, bool /*bold*/) const {
     float width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        auto c = static_cast<unsigned char>(text[i]);
-        int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        width += c < 0x80 ? sizePx * 0.5f : sizePx;
-        i += static_cast<std::size_t>(length);
-    }
+    for (const auto& cp : utf8::decode(text)) width += cp.value < 0x80 ? sizePx * 0.5f : sizePx;
     return width;
 }
 

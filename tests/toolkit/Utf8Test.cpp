@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/SpannedText.h"
 #include "toolkit/TextLayout.h"
+#include "toolkit/TextMeasurer.h"
 #include "toolkit/Utf8.h"
 #include "toolkit/ToolkitTestContext.h"
 
@@ -90,6 +92,25 @@ TEST(Utf8Test, encoding_writes_well_formed_utf8_only) {
         std::string out = "x";
         utf8::append(out, cp);
         EXPECT_EQ(out, "x" + bytes);
+    }
+}
+
+// The fixed-width measurer gives a width to each character the decoder finds: half the size for
+// ASCII, the full size for anything else, a U+FFFD included.
+TEST(Utf8Test, the_fixed_width_measurer_counts_the_decoded_characters) {
+    FixedWidthTextMeasurer measurer;
+    const std::pair<std::string, float> cases[] = {
+        {"abc", 15},
+        {"\xE4\xBB\xB7\xE6\xA0\xBC", 20},
+        {"\xF0\x9F\x98\x80", 10},
+        {"a\xC0\xAF", 15},
+        {"\xE4\xBB" "a", 15},
+        {"\x80\x80", 20},
+        {"", 0},
+    };
+    for (const auto& [text, width] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_FLOAT_EQ(measurer.advance(text, 10, false), width);
     }
 }
 
