@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "sim/NameSuggestion.h"
+
 namespace sim {
 
 using namespace opsui::host;
@@ -17,7 +19,10 @@ void requireObject(const Json& j, const std::string& path, std::initializer_list
     if (!j.is_object()) throw JsonError(path, "expected an object");
     for (const auto& [key, value] : j.items()) {
         bool ok = std::any_of(known.begin(), known.end(), [&key](const char* k) { return key == k; });
-        if (!ok) throw JsonError(JsonError::member(path, key), "unknown key");
+        if (!ok) {
+            throw JsonError(JsonError::member(path, key),
+                NameSuggestion::unknown("key", key, std::vector<std::string>(known.begin(), known.end())));
+        }
     }
 }
 
@@ -119,7 +124,7 @@ Answer readAnswer(const Json& j, const std::string& path) {
     a.request = j["request"].get<std::string>();
     const auto& known = requestNames();
     if (std::find(known.begin(), known.end(), a.request) == known.end()) {
-        throw JsonError(requestPath, "unknown request \"" + a.request + "\"");
+        throw JsonError(requestPath, NameSuggestion::unknown("request", a.request, known));
     }
     if (j.contains("after")) a.after = readMillis(j["after"], JsonError::member(path, "after"));
     if (j.contains("funcType")) a.funcType = readText(j["funcType"], JsonError::member(path, "funcType"));
@@ -151,7 +156,7 @@ Fixture readFixture(const Json& j, const std::string& path) {
         for (const auto& [key, value] : s.items()) {
             const auto& names = switchNames();
             if (std::find(names.begin(), names.end(), key) == names.end()) {
-                throw JsonError(JsonError::member(sp, key), "unknown key");
+                throw JsonError(JsonError::member(sp, key), NameSuggestion::unknown("key", key, names));
             }
             f.switches[key] = readText(value, JsonError::member(sp, key));
         }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "sim/NameSuggestion.h"
+
 namespace sim {
 
 using namespace opsui::host;
@@ -186,7 +188,11 @@ std::shared_ptr<T> recordFromJson(const Json& json, const std::string& path) {
     for (const auto& [key, value] : json.items()) {
         std::string keyPath = JsonError::member(path, key);
         auto it = std::find_if(table.begin(), table.end(), [&key](const Field<T>& f) { return key == f.name; });
-        if (it == table.end()) throw JsonError(keyPath, "unknown key");
+        if (it == table.end()) {
+            std::vector<std::string> names;
+            for (const auto& f : table) names.push_back(f.name);
+            throw JsonError(keyPath, NameSuggestion::unknown("key", key, names));
+        }
         it->read(*record, value, keyPath);
     }
     return record;

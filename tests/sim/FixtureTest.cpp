@@ -61,8 +61,16 @@ TEST(Fixture, a_bad_file_is_refused_with_the_file_and_the_key_path) {
     const Case cases[] = {
         {R"({"host": {"dataMap": {"22034": [{"act_style": 25}]}}})",
             "store.json: host.dataMap.22034[0].act_style: expected a string"},
-        {R"({"hosts": {}})", "store.json: hosts: unknown key"},
-        {R"({"switches": {"main_switch": "1"}})", "store.json: switches.main_switch: unknown key"},
+        // An unknown name lists what is allowed there and suggests the nearest.
+        {R"({"hosts": {}})",
+            "store.json: hosts: unknown key \"hosts\"; did you mean \"host\"? Allowed: device, switches, resources, "
+            "host, images, imageDelayMs, answers"},
+        {R"({"switches": {"main_switch": "1"}})",
+            "store.json: switches.main_switch: unknown key \"main_switch\"; did you mean \"main_act_switch\"? Allowed: "
+            "main_act_switch, lucky_act_switch, fukubukuro_switch"},
+        {R"({"switches": {"sound": "1"}})",
+            "store.json: switches.sound: unknown key \"sound\". Allowed: main_act_switch, lucky_act_switch, "
+            "fukubukuro_switch"},
         {R"({"switches": {"main_act_switch": 1}})", "store.json: switches.main_act_switch: expected a string"},
         {R"({"device": {"width": "wide"}})", "store.json: device.width: expected a number"},
         {R"({"device": {"height": 0}})", "store.json: device.height: expected a number above 0"},
@@ -74,7 +82,12 @@ TEST(Fixture, a_bad_file_is_refused_with_the_file_and_the_key_path) {
         {R"({"imageDelayMs": -5})", "store.json: imageDelayMs: expected a number of milliseconds, 0 or more"},
         {R"({"answers": {}})", "store.json: answers: expected a list"},
         {R"({"answers": [{"after": 5}]})", "store.json: answers[0].request: missing"},
-        {R"({"answers": [{"request": "GPM_PAYY"}]})", "store.json: answers[0].request: unknown request \"GPM_PAYY\""},
+        {R"({"answers": [{"request": "GPM_PAYY"}]})",
+            "store.json: answers[0].request: unknown request \"GPM_PAYY\"; did you mean \"GPM_PAY\"? Allowed: GPM_PAY, "
+            "AttendAct, AmsGpmUionAct, getActListFromNetwork"},
+        {R"({"answers": [{"request": "PAY"}]})",
+            "store.json: answers[0].request: unknown request \"PAY\"; did you mean \"GPM_PAY\"? Allowed: GPM_PAY, "
+            "AttendAct, AmsGpmUionAct, getActListFromNetwork"},
         {R"({"answers": [{"request": "GPM_PAY", "record": {"ret": 0}}]})",
             "store.json: answers[0].record.ret: expected a string"},
         {R"({"answers": [{"request": "getActListFromNetwork", "host": {"dataMap": []}}]})",

@@ -57,7 +57,10 @@ TEST(RecordJson, bad_members_are_refused_with_their_key_path) {
     const Case cases[] = {
         {R"({"act_style": 25})", "rec.act_style: expected a string"},
         {R"({"act_beg_time": true})", "rec.act_beg_time: expected a string or a number"},
-        {R"({"actid": "1"})", "rec.actid: unknown key"},
+        {R"({"actid": "1"})",
+            "rec.actid: unknown key \"actid\"; did you mean \"act_id\"? Allowed: act_id, act_style, info_id, act_title, "
+            "act_content, act_beg_time, act_end_time, actTime, pic_url, jumpurl, titleicon, realicon, user_finish_time, "
+            "flow_list, data, currentTime"},
         {R"({"data": {}})", "rec.data: expected a list"},
         {R"({"data": [{"detail": [{"sGoodsPic": 3}]}]})", "rec.data[0].detail[0].sGoodsPic: expected a string"},
         {R"({"flow_list": ["x"]})", "rec.flow_list[0]: expected an object"},
