@@ -45,7 +45,7 @@ void SimHost::applyFixture(const Fixture& patch) {
     data_.apply(patch.host);
     images_.addImages(patch.images);
     if (patch.imageDelayMs) images_.setDelayMs(*patch.imageDelayMs);
-    requests_.addAnswers(patch.answers);
+    requests_.addAnswersFirst(patch.answers);
 }
 
 std::shared_ptr<HandlerUtil> SimHost::makeHandlerUtil(const std::string& functionName) {

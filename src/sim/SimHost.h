@@ -52,7 +52,7 @@ public:
     /// name) and gives nullopt; so does a call made before setModule.
     std::optional<opsui::host::Value> callModule(const std::string& name, std::vector<opsui::host::Value> args);
     /// A scenario's host step: host members, switches, resources, device, images and delay
-    /// replace those given; answers are appended.
+    /// replace those given; its answers go ahead of those held, so from now on they are taken first.
     void applyFixture(const Fixture& patch);
     /// Records a call into the host (used by the services).
     void record(const std::string& name, Json args) { transcript_.hostCall(name, std::move(args)); }

@@ -11,6 +11,12 @@ void SimRequests::addAnswers(const std::vector<Answer>& answers) {
     for (const auto& a : answers) answers_.push_back({a, false});
 }
 
+void SimRequests::addAnswersFirst(const std::vector<Answer>& answers) {
+    std::vector<Scripted> ahead;
+    for (const auto& a : answers) ahead.push_back({a, false});
+    answers_.insert(answers_.begin(), ahead.begin(), ahead.end());
+}
+
 void SimRequests::getActListFromNetwork() {
     host_->record("DataAllRequest.getActListFromNetwork", Json::array());
     answer("getActListFromNetwork");

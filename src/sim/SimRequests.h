@@ -19,8 +19,11 @@ class SimRequests final : public opsui::host::DataAllRequest, public opsui::host
 public:
     explicit SimRequests(SimHost& host) : host_(&host) {}
 
-    /// Adds scripted answers after those already held.
+    /// Adds scripted answers after those already held (the fixture's).
     void addAnswers(const std::vector<Answer>& answers);
+    /// Adds scripted answers ahead of those already held, in their order: from now on a request
+    /// takes them first (a scenario's host step).
+    void addAnswersFirst(const std::vector<Answer>& answers);
     /// Names of the requests that found no answer, in order.
     const std::vector<std::string>& unanswered() const { return unanswered_; }
 
