@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -63,6 +64,20 @@ TEST_F(DemoScenarioTest, the_demo_plays_every_bundled_scenario_and_lists_its_scr
 
     EXPECT_EQ(DemoRunner::run(out_ / "no-such-folder", out_, out, err), RunStatus::ScenarioInvalid);
     EXPECT_THAT(err.str(), ::testing::HasSubstr("no demo scenarios found"));
+}
+
+TEST_F(DemoScenarioTest, a_demo_with_a_failing_scenario_ends_with_an_overall_summary) {
+    fs::create_directories(out_ / "in");
+    std::ofstream(out_ / "in" / "a-good.json") << R"({"steps": [{"advance": 1}]})";
+    std::ofstream(out_ / "in" / "b-bad.json") << R"({"steps": [{"advance": 1}, {"expect": {"shown": {"id": 999}}}]})";
+    std::ostringstream out;
+    std::ostringstream err;
+    const RunStatus status = DemoRunner::run(out_ / "in", out_ / "out", out, err);
+    EXPECT_EQ(status, RunStatus::ExpectationFailed);
+    const std::string text = out.str();
+    EXPECT_THAT(text, ::testing::HasSubstr("demo: 2 scenarios, 1 passed, 1 failed; 3 steps run, 1 failed\n"
+                                           "  failed: b-bad.json (exit 1, 1 of 2 steps failed)\n"));
+    EXPECT_THAT(text, ::testing::EndsWith("steps failed)\n"));
 }
 
 }  // namespace

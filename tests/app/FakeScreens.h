@@ -13,6 +13,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/FrameLayout.h"
+#include "toolkit/ListView.h"
 #include "toolkit/TextView.h"
 
 namespace sim::testing {
@@ -36,6 +37,12 @@ public:
             host_->record("Test.dir", Json::array({(host_->environment().resourceDir() / "x.png").string()}));
         } else if (name == "hideButton") {
             content().findViewById(1)->setVisibility(tk::Visibility::Gone);
+        } else if (name == "showList") {
+            showList();
+        } else if (name == "pay") {
+            host_->requests().GPM_PAY("1001", "月卡", "77", "1", "1");
+        } else if (name == "netWorkBroadcastReceiverBack") {
+            host_->record("Test.answered", Json::array({args.empty() || !args[0].isText() ? "" : args[0].asText()}));
         } else if (name != "noop") {
             throw std::runtime_error("no operation " + name);
         }
@@ -77,6 +84,46 @@ private:
         failing->setOnClickListener([](tk::View&) { throw std::runtime_error("点击处理失败"); });
         c.addView(failing);
         c.addView(button(6, "屏幕外", 5000, 100));
+    }
+
+    // Rows of a list each hold a row title (id 21, "行 N") and a button (id 22, "买"), 100 px tall,
+    // in a list (id 20) at (0, 200) 400 px wide and 500 tall; clicks record the row's
+    // position: "Test.clicked" with 2200 + row for the button, "Test.row" with the row for the rest.
+    class Rows final : public tk::Adapter {
+    public:
+        explicit Rows(FakeScreens& screens) : screens_(&screens) {}
+        int count() const override { return 10; }
+        tk::ViewPtr view(int position, tk::ViewPtr, tk::ViewGroup&) override {
+            auto row = std::make_shared<tk::FrameLayout>(screens_->context());
+            row->setLayoutParams(tk::LayoutParams(tk::MATCH_PARENT, 100));
+            auto title = std::make_shared<tk::TextView>(screens_->context());
+            title->setId(21);
+            title->setText("行 " + std::to_string(position));
+            title->setLayoutParams(tk::LayoutParams(200, 100, tk::LayoutParams::Kind::Frame));
+            row->addView(title);
+            auto buy = screens_->button(22, "买", 250, 10);
+            buy->setOnClickListener([this, position](tk::View&) {
+                screens_->host_->record("Test.clicked", Json::array({2200 + position}));
+            });
+            row->addView(buy);
+            return row;
+        }
+
+    private:
+        FakeScreens* screens_;
+    };
+
+    void showList() {
+        auto list = std::make_shared<tk::ListView>(context());
+        list->setId(20);
+        tk::LayoutParams lp(400, 500, tk::LayoutParams::Kind::Frame);
+        lp.setMargins(0, 120, 0, 0);
+        list->setLayoutParams(lp);
+        list->setAdapter(std::make_shared<Rows>(*this));
+        list->setOnItemClickListener([this](tk::ListView&, tk::View&, int position, long) {
+            host_->record("Test.row", Json::array({position}));
+        });
+        content().addView(list);
     }
 
     // A 400 x 300 dialog in the middle of the 1136 x 640 screen: (368, 170) to (768, 470).

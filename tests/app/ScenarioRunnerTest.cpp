@@ -29,7 +29,7 @@ std::string steps(const std::vector<std::string>& items) {
     return out + "]";
 }
 
-TEST_F(ScenarioRunnerTest, a_tap_reaches_the_view_its_target_names_in_drawing_order) {
+TEST_F(ScenarioRunnerTest, a_tap_reaches_the_view_its_target_names_in_document_order) {
     struct Case {
         const char* target;
         std::vector<int> clicked;
@@ -37,8 +37,9 @@ TEST_F(ScenarioRunnerTest, a_tap_reaches_the_view_its_target_names_in_drawing_or
     };
     const Case cases[] = {
         {R"({"id": 1})", {1}, "Button #1"},
-        {R"({"text": "确定"})", {4}, "Button #4"},  // 4 is drawn above 1
-        {R"({"text": "确定", "index": 1})", {1}, "Button #1"},
+        {R"({"text": "确定"})", {1}, "Button #1"},  // without an index, the first shown in document order
+        {R"({"text": "确定", "index": 0})", {1}, "Button #1"},
+        {R"({"text": "确定", "index": 1})", {4}, "Button #4"},
         {R"({"x": 150, "y": 110})", {1}, "Button #1"},
         {R"({"x": 450, "y": 140})", {}, "no view"},  // plain text takes no touch
     };
@@ -67,35 +68,111 @@ TEST_F(ScenarioRunnerTest, a_dialog_on_top_takes_every_tap_until_it_is_dismissed
     }
 }
 
-TEST_F(ScenarioRunnerTest, a_step_that_cannot_run_stops_the_scenario_with_status_2) {
+TEST_F(ScenarioRunnerTest, a_tap_in_a_list_names_the_row_it_reached_and_a_target_may_keep_to_a_row) {
+    struct Case {
+        const char* target;
+        const char* line;
+        Json clicked;  // the transcript's click lines
+    };
+    const Case cases[] = {
+        // The first row is row 0 and comes first in document order.
+        {R"({"id": 22})", R"(tap {"id": 22} -> Button #22 in row 0 of ListView #20)",
+            Json::parse(R"([{"host": "Test.clicked", "args": [2200]}])")},
+        {R"({"id": 22, "index": 2})", R"(tap {"id": 22, "index": 2} -> Button #22 in row 2 of ListView #20)",
+            Json::parse(R"([{"host": "Test.clicked", "args": [2202]}])")},
+        {R"({"id": 22, "row": 3})", R"(tap {"id": 22, "row": 3} -> Button #22 in row 3 of ListView #20)",
+            Json::parse(R"([{"host": "Test.clicked", "args": [2203]}])")},
+        // The title takes no touch: the list does, on row 1 (which holds a button, so no item click).
+        {R"({"text": "行 1"})", R"(tap {"text": "行 1"} -> ListView #20, row 1)", Json::array()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        RunResult r = play(steps({R"({"call": "showList"})", std::string(R"({"tap": )") + c.target + "}"}));
+        EXPECT_EQ(r.status, RunStatus::Ok) << lines_;
+        EXPECT_THAT(lines_, HasSubstr(std::string("[1] ") + c.line + "\n"));
+        Json clicked = Json::array();
+        for (const auto& line : linesOf(r)) {
+            if (line.value("step", -1) == 1 && line.contains("host")) clicked.push_back({{"host", line["host"]}, {"args", line["args"]}});
+        }
+        EXPECT_EQ(clicked, c.clicked);
+    }
+    // A row off the screen holds nothing shown: the list holds rows 0 to 4.
+    RunResult r = play(steps({R"({"call": "showList"})", R"({"expect": {"shown": {"id": 22, "row": 4}}})",
+        R"({"expect": {"notShown": {"id": 22, "row": 7}}})", R"({"expect": {"text": {"id": 21, "row": 4}, "equals": "行 4"}})"}));
+    EXPECT_EQ(r.status, RunStatus::Ok) << lines_;
+}
+
+TEST_F(ScenarioRunnerTest, a_target_that_is_not_on_the_screen_fails_its_step_and_stops_the_scenario) {
     struct Case {
         const char* step;
         const char* message;
     };
     const Case cases[] = {
-        {R"({"tap": {"id": 99}})", "t.json: steps[1].tap: no view matches {\"id\": 99}"},
-        {R"({"tap": {"id": 3}})", "t.json: steps[1].tap: {\"id\": 3} is not shown"},
-        {R"({"tap": {"id": 6}})", "t.json: steps[1].tap: {\"id\": 6} is not shown"},  // off the screen
-        {R"({"tap": {"text": "确定", "index": 2}})", "t.json: steps[1].tap: no view matches"},
-        {R"({"tap": {"x": 5000, "y": 10}})", "t.json: steps[1].tap: no view matches"},
-        {R"({"touch": {"target": {"text": "无"}, "action": "down"}})", "t.json: steps[1].touch.target: no view matches"},
-        {R"({"swipe": {"target": {"id": 3}, "direction": "up"}})", "t.json: steps[1].swipe.target: {\"id\": 3} is not shown"},
+        {R"({"tap": {"id": 99}})", "[1] tap {\"id\": 99}: FAILED, no view matches {\"id\": 99}; shown: "},
+        {R"({"tap": {"id": 3}})", "[1] tap {\"id\": 3}: FAILED, {\"id\": 3} is not shown; shown: "},
+        {R"({"tap": {"id": 6}})", "FAILED, {\"id\": 6} is not shown"},  // off the screen
+        {R"({"tap": {"text": "确定", "index": 2}})", "FAILED, no view matches"},
+        {R"({"tap": {"x": 5000, "y": 10}})", "FAILED, no view matches"},
+        {R"({"touch": {"target": {"text": "无"}, "action": "down"}})", "[1] touch {\"target\": {\"text\": \"无\"}, \"action\": \"down\"}: FAILED, no view matches"},
+        {R"({"swipe": {"target": {"id": 3}, "direction": "up"}})", "FAILED, {\"id\": 3} is not shown"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         RunResult r = play(steps({BUTTONS, c.step, R"({"call": "later"})"}));
-        EXPECT_EQ(r.status, RunStatus::ScenarioInvalid);
-        EXPECT_THAT(r.error, HasSubstr(c.message));
-        EXPECT_EQ(r.stepsRun, 1);
-        EXPECT_THAT(lines_, HasSubstr("1 steps, 0 expectations failed\n"));
+        EXPECT_EQ(r.status, RunStatus::ExpectationFailed);
+        EXPECT_THAT(lines_, HasSubstr(c.message));
+        // The message lists what is on the screen instead: ids with their names, texts and bounds.
+        EXPECT_THAT(lines_, HasSubstr("Button #1 activitiesPanelfirstId \"确定\" [100, 100, 200, 80]; TextView #2 "));
+        EXPECT_THAT(lines_, ::testing::Not(HasSubstr("隐藏")));  // not shown, not listed
+        EXPECT_EQ(r.stepsRun, 2);
+        EXPECT_THAT(lines_, HasSubstr("summary: 3 steps, 1 passed, 1 failed, 1 not run (failed: [1] "));
+        EXPECT_THAT(lines_, HasSubstr("2 steps, 1 expectations failed\n"));
         // What ran up to the failing step is still written.
         EXPECT_TRUE(std::filesystem::exists(out_ / "transcript.jsonl"));
     }
 }
 
+TEST_F(ScenarioRunnerTest, a_call_the_module_does_not_have_is_an_invalid_scenario_and_runs_nothing) {
+    const Json json = Json::parse(R"({"steps": [{"call": "switchModule"}, {"call": "onDestroy"}]})");
+    Scenario scenario = parseScenario(json, "t.json", out_);
+    RunOptions options;
+    options.outDir = out_;
+    options.sim.renderFont = false;
+    std::ostringstream lines;
+    const RunResult r = ScenarioRunner(scenario, options).run(lines);
+    EXPECT_EQ(r.status, RunStatus::ScenarioInvalid);
+    EXPECT_THAT(r.error, HasSubstr("t.json: steps[1].call: unknown operation \"onDestroy\"; did you mean \"onDestory\"? "
+                                   "Allowed: bankCardItemUI, "));
+    EXPECT_EQ(r.stepsRun, 0);
+}
+
+TEST_F(ScenarioRunnerTest, an_error_escaping_the_module_fails_its_step_unless_the_step_expects_it) {
+    struct Case {
+        const char* step;
+        bool fails;
+        const char* line;
+    };
+    const Case cases[] = {
+        {R"({"call": "throw"})", true, "[1] call throw; error in throw: 失败了: FAILED, an error escaped the module\n"},
+        {R"({"call": "throw", "expectError": true})", false, "[1] call throw; error in throw: 失败了 (expected)\n"},
+        {R"({"tap": {"id": 5}})", true, "[1] tap {\"id\": 5} -> Button #5; error in tap: 点击处理失败: FAILED, an error escaped"},
+        {R"({"tap": {"id": 5}, "expectError": true})", false, "(expected)\n"},
+        {R"({"call": "noop", "expectError": true})", true, "[1] call noop: FAILED, expected an error to escape, none did\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        RunResult r = play(steps({BUTTONS, c.step, R"({"tap": {"id": 1}})"}));
+        EXPECT_EQ(r.status, c.fails ? RunStatus::ExpectationFailed : RunStatus::Ok);
+        EXPECT_EQ(r.expectationsFailed, c.fails ? 1 : 0);
+        EXPECT_EQ(r.stepsRun, 3);  // the scenario goes on
+        EXPECT_THAT(lines_, HasSubstr(c.line));
+    }
+}
+
 TEST_F(ScenarioRunnerTest, errors_escaping_the_module_are_recorded_and_the_scenario_goes_on) {
     RunResult r = play(steps({R"({"call": "throw"})", BUTTONS, R"({"tap": {"id": 5}})", R"({"tap": {"id": 1}})"}));
-    ASSERT_EQ(r.status, RunStatus::Ok) << r.error;
+    ASSERT_EQ(r.status, RunStatus::ExpectationFailed) << r.error;
+    EXPECT_EQ(r.expectationsFailed, 2);
     EXPECT_EQ(r.stepsRun, 4);
     std::vector<Json> errors;
     for (const auto& line : linesOf(r)) {
@@ -106,7 +183,7 @@ TEST_F(ScenarioRunnerTest, errors_escaping_the_module_are_recorded_and_the_scena
     EXPECT_EQ(errors[1]["error"], "点击处理失败");
     EXPECT_EQ(errors[1]["step"], 2);
     EXPECT_EQ(clicks(r), std::vector<int>{1});
-    EXPECT_THAT(lines_, HasSubstr("[0] call throw; error in throw: 失败了\n"));
+    EXPECT_THAT(lines_, HasSubstr("[0] call throw; error in throw: 失败了: FAILED"));
 }
 
 TEST_F(ScenarioRunnerTest, advance_runs_what_falls_due_and_it_belongs_to_that_step) {
@@ -164,13 +241,44 @@ TEST_F(ScenarioRunnerTest, expectations_are_checked_and_counted) {
     }
 }
 
-TEST_F(ScenarioRunnerTest, a_calls_expectation_looks_only_at_lines_since_the_previous_expect) {
+TEST_F(ScenarioRunnerTest, a_calls_expectation_looks_at_the_lines_since_the_previous_calls_expectation) {
     RunResult r = play(steps({BUTTONS, R"({"tap": {"id": 1}})", R"({"expect": {"calls": [{"host": "Test.clicked"}]}})",
         R"({"expect": {"calls": [{"host": "Test.clicked"}]}})"}));
     EXPECT_EQ(r.expectationsFailed, 1);
     EXPECT_THAT(lines_, HasSubstr("[2] expect {\"calls\": [{\"host\": \"Test.clicked\"}]}: ok"));
     EXPECT_THAT(lines_, HasSubstr("[3] expect {\"calls\": [{\"host\": \"Test.clicked\"}]}: FAILED"));
     EXPECT_THAT(lines_, HasSubstr("4 steps, 1 expectations failed\n"));
+
+    // Other expectations in between do not move where it looks from.
+    r = play(steps({BUTTONS, R"({"tap": {"id": 1}})", R"({"expect": {"shown": {"id": 1}}})",
+        R"({"expect": {"text": {"id": 2}, "equals": "标题"}})", R"({"expect": {"calls": [{"host": "Test.clicked", "args": [1]}]}})"}));
+    EXPECT_EQ(r.status, RunStatus::Ok) << lines_;
+}
+
+TEST_F(ScenarioRunnerTest, a_host_steps_answers_take_precedence_over_the_fixtures_from_that_step_on) {
+    const std::string fixture =
+        R"({"answers": [{"request": "GPM_PAY", "funcType": "fixture", "repeat": true}]})";
+    RunResult r = play(steps({R"({"call": "pay"})", R"({"host": {"answers": [{"request": "GPM_PAY", "funcType": "step"}]}})",
+        R"({"call": "pay"})", R"({"call": "pay"})"}), fixture);
+    ASSERT_EQ(r.status, RunStatus::Ok) << lines_;
+    std::vector<std::string> answered;
+    for (const auto& line : linesOf(r)) {
+        if (line.value("host", "") == "Test.answered") answered.push_back(line["args"][0].get<std::string>());
+    }
+    // The scenario's answer is taken once, then the fixture's repeating one again.
+    EXPECT_EQ(answered, (std::vector<std::string>{"fixture", "step", "fixture"}));
+}
+
+TEST_F(ScenarioRunnerTest, a_portrait_device_is_said_to_be_drawn_landscape) {
+    RunResult r = play(steps({R"({"screenshot": "s"})"}), R"({"device": {"width": 640, "height": 1136, "scaledDensity": 2}})");
+    ASSERT_EQ(r.status, RunStatus::Ok) << lines_;
+    EXPECT_THAT(lines_, HasSubstr("note: the device 640 x 1136 is portrait; the game runs in landscape, so the screen is "
+                                  "drawn 1136 x 640\n"));
+    auto png = render::decodePngFile(out_ / "s.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 1136);
+    play(steps({R"({"screenshot": "s"})"}));
+    EXPECT_THAT(lines_, ::testing::Not(HasSubstr("note:")));
 }
 
 TEST_F(ScenarioRunnerTest, a_call_gets_the_context_and_directory_in_their_places) {
@@ -228,7 +336,7 @@ TEST_F(ScenarioRunnerTest, the_transcript_is_the_same_on_every_run) {
     // Each run generates its resource directory afresh, under a new name; the transcript names it
     // by a fixed token so that runs compare equal.
     const std::string s = steps({BUTTONS, R"({"call": "later"})", R"({"tap": {"text": "确定"}})",
-        R"({"call": "throw"})", R"({"call": "logDir"})", R"({"advance": 250})", R"({"screenshot": "s"})",
+        R"({"call": "throw", "expectError": true})", R"({"call": "logDir"})", R"({"advance": 250})", R"({"screenshot": "s"})",
         R"({"expect": {"calls": [{"host": "Test.dir", "args": ["<resourceDir>/x.png"]}]}})"});
     const RunResult firstRun = play(s);
     EXPECT_EQ(firstRun.status, RunStatus::Ok) << lines_;

@@ -45,7 +45,7 @@ TEST_F(ScenarioSteppingTest, steps_added_while_running_play_as_the_whole_scenari
     EXPECT_THROW(runner.host(), std::logic_error) << "a finished run shows nothing";
 }
 
-TEST_F(ScenarioSteppingTest, a_step_that_cannot_run_stops_the_run) {
+TEST_F(ScenarioSteppingTest, a_step_whose_target_is_missing_fails_and_stops_the_run) {
     Scenario scenario = parseScenario(
         Json::parse(R"({"steps": [{"call": "showButtons"}, {"tap": {"id": 999}}, {"advance": 10}]})"), "t.json", out_);
     ScenarioRunner runner(scenario, options());
@@ -54,8 +54,9 @@ TEST_F(ScenarioSteppingTest, a_step_that_cannot_run_stops_the_run) {
     EXPECT_TRUE(runner.playStep(lines));
     EXPECT_FALSE(runner.playStep(lines));
     EXPECT_FALSE(runner.playStep(lines)) << "the run stays stopped";
-    EXPECT_EQ(runner.result().stepsRun, 1);
-    EXPECT_NE(runner.result().status, RunStatus::Ok);
+    EXPECT_EQ(runner.result().stepsRun, 2);  // the tap ran and failed
+    EXPECT_EQ(runner.result().status, RunStatus::ExpectationFailed);
+    EXPECT_TRUE(runner.result().steps.back().failed);
     EXPECT_NE(runner.result().error.find("steps[1]"), std::string::npos) << runner.result().error;
 }
 

@@ -1,28 +1,30 @@
 #include "sim/runner/Scenario.h"
 
-#include "sim/runner/ModuleCallArgs.h"
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
+
+#include "sim/NameSuggestion.h"
+#include "sim/runner/ModuleCallArgs.h"
+#include "sim/runner/ViewIdNames.h"
 
 namespace sim {
 
 namespace {
 
-using Keys = std::initializer_list<const char*>;
+using Keys = std::vector<std::string>;
 
-bool isOneOf(const std::string& key, Keys keys) {
-    return std::any_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; });
-}
+bool isOneOf(const std::string& key, const Keys& keys) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
 
 // Unknown keys are refused before anything is read, so a typo shows as such.
-void requireKeys(const Json& j, const std::string& path, Keys known) {
+void requireKeys(const Json& j, const std::string& path, const Keys& known) {
     if (!j.is_object()) throw JsonError(path, "expected an object");
     for (const auto& [key, value] : j.items()) {
-        if (!isOneOf(key, known)) throw JsonError(JsonError::member(path, key), "unknown key");
+        if (!isOneOf(key, known)) throw JsonError(JsonError::member(path, key), NameSuggestion::unknown("key", key, known));
     }
 }
 
@@ -47,13 +49,17 @@ double readNumber(const Json& j, const std::string& path) {
     return j.get<double>();
 }
 
-std::int64_t readWhole(const Json& j, const std::string& path, std::int64_t min) {
+std::int64_t readWhole(const Json& j, const std::string& path, std::int64_t min, std::int64_t max) {
     const double v = readNumber(j, path);
-    if (std::floor(v) != v || v < static_cast<double>(min) || v > 9.0e15) {
-        throw JsonError(path, min == 0 ? "expected a whole number, 0 or more" : "expected a whole number");
+    if (std::floor(v) != v || v < static_cast<double>(min) || v > static_cast<double>(max)) {
+        if (min == 0) throw JsonError(path, "expected a whole number, 0 or more, up to " + std::to_string(max));
+        throw JsonError(path, "expected a whole number");
     }
     return static_cast<std::int64_t>(v);
 }
+
+constexpr std::int64_t MAX_WHOLE = 9000000000000000;  // within a double's exact whole numbers
+constexpr std::int64_t MAX_INT = std::numeric_limits<int>::max();
 
 // Output names become files in the output folder; a name must not lead out of it.
 std::string readFileName(const Json& j, const std::string& path) {
@@ -65,16 +71,28 @@ std::string readFileName(const Json& j, const std::string& path) {
     return name;
 }
 
+// A golden picture lies in the scenario's folder or below it: --record writes there.
+std::string readGoldenPath(const Json& j, const std::string& path) {
+    const std::string text = readString(j, path);
+    const std::filesystem::path p(text);
+    bool inside = !text.empty() && p.is_relative() && p.extension() == ".png" && text.find('\\') == std::string::npos;
+    for (const auto& part : p) inside = inside && part != "..";
+    if (!inside) throw JsonError(path, "expected a .png path inside the scenario's folder, such as \"golden/panel.png\"");
+    return text;
+}
+
 template <class E, std::size_t N>
 E readChoice(const Json& j, const std::string& path, const std::array<std::pair<const char*, E>, N>& choices) {
     const std::string s = readString(j, path);
-    std::string names;
+    std::vector<std::string> names;
     for (const auto& [name, value] : choices) {
         if (s == name) return value;
-        names += names.empty() ? "" : ", ";
-        names += name;
+        names.push_back(name);
     }
-    throw JsonError(path, "expected one of " + names);
+    std::string message = "expected one of ";
+    for (std::size_t i = 0; i < names.size(); ++i) message += (i ? ", " : "") + names[i];
+    if (auto near = NameSuggestion::nearest(s, names)) message += "; did you mean \"" + *near + "\"?";
+    throw JsonError(path, message);
 }
 
 CallStep readCall(const Json& j, const std::string& path) {
@@ -131,18 +149,26 @@ ExpectStep readExpect(const Json& j, const std::string& path) {
 }  // namespace
 
 TargetSpec parseTarget(const Json& j, const std::string& path) {
-    requireKeys(j, path, {"id", "text", "x", "y", "index"});
+    requireKeys(j, path, {"id", "name", "text", "x", "y", "row", "index"});
     TargetSpec t;
     t.source = j;
     const bool byId = j.contains("id");
+    const bool byName = j.contains("name");
     const bool byText = j.contains("text");
     const bool byPoint = j.contains("x") || j.contains("y");
-    if ((byId ? 1 : 0) + (byText ? 1 : 0) + (byPoint ? 1 : 0) != 1) {
-        throw JsonError(path, "expected one of id, text, or x and y");
+    if ((byId ? 1 : 0) + (byName ? 1 : 0) + (byText ? 1 : 0) + (byPoint ? 1 : 0) != 1) {
+        throw JsonError(path, "expected one of id, name, text, or x and y");
     }
     if (byId) {
         t.kind = TargetSpec::Kind::Id;
-        t.id = static_cast<int>(readWhole(j["id"], JsonError::member(path, "id"), -2147483647));
+        t.id = static_cast<int>(readWhole(j["id"], JsonError::member(path, "id"), -MAX_INT, MAX_INT));
+    } else if (byName) {
+        const std::string np = JsonError::member(path, "name");
+        const std::string name = readString(j["name"], np);
+        auto id = ViewIdNames::idOf(name);
+        if (!id) throw JsonError(np, NameSuggestion::unknown("view id name", name, ViewIdNames::names()));
+        t.kind = TargetSpec::Kind::Id;
+        t.id = *id;
     } else if (byText) {
         t.kind = TargetSpec::Kind::Text;
         t.text = readString(j["text"], JsonError::member(path, "text"));
@@ -151,12 +177,19 @@ TargetSpec parseTarget(const Json& j, const std::string& path) {
         t.x = static_cast<float>(readNumber(required(j, path, "x"), JsonError::member(path, "x")));
         t.y = static_cast<float>(readNumber(required(j, path, "y"), JsonError::member(path, "y")));
     }
-    if (j.contains("index")) t.index = static_cast<int>(readWhole(j["index"], JsonError::member(path, "index"), 0));
+    if (j.contains("row")) t.row = static_cast<int>(readWhole(j["row"], JsonError::member(path, "row"), 0, MAX_INT));
+    if (j.contains("index")) t.index = static_cast<int>(readWhole(j["index"], JsonError::member(path, "index"), 0, MAX_INT));
     return t;
 }
 
+const std::vector<std::string>& stepKinds() {
+    static const std::vector<std::string> kinds = {
+        "call", "host", "tap", "touch", "swipe", "advance", "screenshot", "dump", "expect"};
+    return kinds;
+}
+
 ScenarioStep parseStep(const Json& j, const std::string& path, const std::string& fileName) {
-    static const Keys actions = {"call", "host", "tap", "touch", "swipe", "advance", "screenshot", "dump", "expect"};
+    const Keys& actions = stepKinds();
     try {
         if (!j.is_object()) throw JsonError(path, "expected a step object");
         ScenarioStep step;
@@ -168,24 +201,28 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
         }
         if (step.kind.empty()) {
             for (const auto& [key, value] : j.items()) {
-                if (key != "note") throw JsonError(JsonError::member(path, key), "unknown step");
+                if (key != "note" && key != "expectError") {
+                    throw JsonError(JsonError::member(path, key), NameSuggestion::unknown("step", key, actions));
+                }
             }
             throw JsonError(path, "a step needs one of call, host, tap, touch, swipe, advance, screenshot, dump, expect");
         }
         if (j.contains("note")) step.note = readString(j["note"], JsonError::member(path, "note"));
+        if (j.contains("expectError")) step.expectError = readBool(j["expectError"], JsonError::member(path, "expectError"));
         const std::string ap = JsonError::member(path, step.kind);
         const Json& a = j[step.kind];
         if (step.kind == "call") {
-            requireKeys(j, path, {"call", "args", "context", "resourceDir", "note"});
+            requireKeys(j, path, {"call", "args", "context", "resourceDir", "note", "expectError"});
             step.action = readCall(j, path);
         } else if (step.kind == "screenshot") {
-            requireKeys(j, path, {"screenshot", "overlay", "note"});
+            requireKeys(j, path, {"screenshot", "overlay", "note", "expectError"});
             ScreenshotStep s;
             s.name = readFileName(a, ap);
             if (j.contains("overlay")) s.overlay = readBool(j["overlay"], JsonError::member(path, "overlay"));
+            if (j.contains("golden")) s.golden = readGoldenPath(j["golden"], JsonError::member(path, "golden"));
             step.action = s;
         } else {
-            requireKeys(j, path, {step.kind.c_str(), "note"});
+            requireKeys(j, path, {step.kind, "note", "expectError"});
             if (step.kind == "host") {
                 try {
                     step.action = HostStep{parseFixture(a, fileName, ap)};
@@ -208,7 +245,7 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
                     readChoice(required(a, ap, "direction"), JsonError::member(ap, "direction"), kSwipeDirectionNames);
                 step.action = s;
             } else if (step.kind == "advance") {
-                step.action = AdvanceStep{readWhole(a, ap, 0)};
+                step.action = AdvanceStep{readWhole(a, ap, 0, MAX_WHOLE)};
             } else if (step.kind == "dump") {
                 step.action = DumpStep{readFileName(a, ap)};
             } else {
@@ -224,6 +261,7 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
 Scenario parseScenario(const Json& j, const std::string& fileName, const std::filesystem::path& baseDir) {
     Scenario s;
     s.fileName = fileName;
+    s.baseDir = baseDir;
     try {
         requireKeys(j, "", {"name", "fixture", "steps", "note"});
         if (j.contains("name")) {

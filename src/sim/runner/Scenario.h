@@ -23,6 +23,8 @@ struct Scenario {
     std::string name;
     /// The scenario file as given, as messages name it.
     std::string fileName;
+    /// The folder that relative paths of the scenario (goldens) are taken from.
+    std::filesystem::path baseDir;
     Fixture fixture;
     std::vector<ScenarioStep> steps;
 };
@@ -36,5 +38,7 @@ Scenario loadScenarioFile(const std::filesystem::path& path);
 ScenarioStep parseStep(const Json& json, const std::string& path, const std::string& fileName);
 /// Reads a TARGET at `path`. Throws JsonError.
 TargetSpec parseTarget(const Json& json, const std::string& path);
+/// The step kinds, as their keys, in the order the format lists them.
+const std::vector<std::string>& stepKinds();
 
 }  // namespace sim

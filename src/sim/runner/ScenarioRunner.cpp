@@ -7,7 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "module/Module.h"
 #include "render/Renderer.h"
+#include "sim/NameSuggestion.h"
 #include "sim/runner/ModuleCallArgs.h"
 #include "sim/runner/TouchDriver.h"
 #include "sim/runner/ViewFinder.h"
@@ -28,6 +30,13 @@ public:
 
 private:
     std::string key_;
+};
+
+// A target that is not on the screen: the step fails and the scenario stops (exit status 1), since
+// what follows would act on a screen other than the one the scenario expects.
+class TargetMissing : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // A program failure (an output that cannot be written): exit status 3, not the scenario's fault.
@@ -104,8 +113,9 @@ struct ScenarioRunner::Impl {
     std::unique_ptr<TouchDriver> touch;
     std::unique_ptr<render::Renderer> renderer;
     RunResult result;
-    std::size_t expectFrom = 0;  // the first transcript line a calls expectation looks at
+    std::size_t callsFrom = 0;  // the first transcript line a calls expectation looks at
     std::string currentKind;
+    std::string failure;  // why the running step failed; empty while it has not
 
     Impl(const Scenario& s, RunOptions o) : scenario(s), options(std::move(o)) {}
 
@@ -160,12 +170,45 @@ struct ScenarioRunner::Impl {
         }
     }
 
-    ViewMatch resolve(const TargetSpec& target, const std::string& key) {
+    // The views a player sees, for a message about a target that is not among them: those with
+    // an id or a text, at most SHOWN_LISTED of them.
+    static constexpr std::size_t SHOWN_LISTED = 40;
+    std::string shownList() {
+        std::string out;
+        std::size_t listed = 0;
+        std::size_t more = 0;
+        for (const auto& m : ViewFinder(windows()).shownViews()) {
+            if (m.view == nullptr) continue;
+            auto* text = dynamic_cast<const tk::TextView*>(m.view);
+            if (m.view->id() == tk::NO_ID && (text == nullptr || text->text().empty())) continue;
+            if (listed == SHOWN_LISTED) {
+                ++more;
+                continue;
+            }
+            out += (listed++ ? "; " : "") + ViewFinder::describe(m) + ViewFinder::describePlace(m.place);
+        }
+        if (listed == 0) return "no view with an id or a text is shown";
+        if (more > 0) out += "; and " + std::to_string(more) + " more";
+        return "shown: " + out;
+    }
+
+    ViewMatch resolve(const TargetSpec& target) {
         ViewFinder finder(windows());
         auto match = finder.select(target);
-        if (!match) throw StepError(key, "no view matches " + format(target.source));
-        if (!match->shown) throw StepError(key, format(target.source) + " is not shown");
+        if (!match) throw TargetMissing("no view matches " + format(target.source) + "; " + shownList());
+        if (!match->shown) throw TargetMissing(format(target.source) + " is not shown; " + shownList());
         return *match;
+    }
+
+    // "Button #4", with the list row it lies in when there is one.
+    static std::string reached(const TouchDriver::Delivery& d, tk::PointF at) {
+        std::string out = TouchDriver::describe(d);
+        tk::ViewPtr view = d.receiver.lock();
+        if (!view) return out;
+        const auto place = ViewFinder::listPlace(*view, at);
+        // A list that takes the touch itself clicks the row under the finger.
+        if (place && place->list == view.get()) return out + ", row " + std::to_string(place->row);
+        return out + ViewFinder::describePlace(place);
     }
 
     static tk::PointF pointOf(const TargetSpec& target, const ViewMatch& m) {
@@ -187,27 +230,27 @@ struct ScenarioRunner::Impl {
     }
 
     std::string runTap(const TapStep& t) {
-        ViewMatch m = resolve(t.target, "tap");
+        ViewMatch m = resolve(t.target);
         tk::PointF p = pointOf(t.target, m);
         // Named at once: the click may drop the view it reached.
         std::string receiver = "no view";
-        guarded([&] { receiver = TouchDriver::describe(touch->send(TouchAction::Down, p.x, p.y)); });
+        guarded([&] { receiver = reached(touch->send(TouchAction::Down, p.x, p.y), p); });
         guarded([&] { touch->send(TouchAction::Up, p.x, p.y); });
         settle();
         return "tap " + format(t.target.source) + " -> " + receiver;
     }
 
     std::string runTouch(const TouchStep& t) {
-        ViewMatch m = resolve(t.target, "touch.target");
+        ViewMatch m = resolve(t.target);
         tk::PointF p = pointOf(t.target, m);
         std::string receiver = "no view";
-        guarded([&] { receiver = TouchDriver::describe(touch->send(t.action, p.x, p.y)); });
+        guarded([&] { receiver = reached(touch->send(t.action, p.x, p.y), p); });
         settle();
         return std::string("touch ") + touchName(t.action) + " " + format(t.target.source) + " -> " + receiver;
     }
 
     std::string runSwipe(const SwipeStep& s) {
-        ViewMatch m = resolve(s.target, "swipe.target");
+        ViewMatch m = resolve(s.target);
         const tk::PointF c = pointOf(s.target, m);
         const tk::RectF& b = m.visibleBounds;
         float dx = 0;
@@ -294,13 +337,16 @@ struct ScenarioRunner::Impl {
             }
             case ExpectStep::Kind::Calls: {
                 std::vector<Json> lines;
-                for (const auto& text : host->transcript().readBack(expectFrom, host->transcript().size())) {
+                for (const auto& text : host->transcript().readBack(callsFrom, host->transcript().size())) {
                     lines.push_back(Json::parse(text));
                 }
+                callsFrom = host->transcript().size();
                 std::size_t at = 0;
                 for (const auto& entry : e.calls) {
                     while (at < lines.size() && !lineHas(lines[at], entry)) ++at;
-                    if (at == lines.size()) return "no line " + format(entry) + " in order since the last expect";
+                    if (at == lines.size()) {
+                        return "no line " + format(entry) + " in order since the previous calls expectation";
+                    }
                     ++at;
                 }
                 return {};
@@ -311,11 +357,10 @@ struct ScenarioRunner::Impl {
 
     std::string runExpect(const ExpectStep& e, const Json& source) {
         const std::string problem = check(e);
-        expectFrom = host->transcript().size();
         std::string line = "expect " + format(source);
         if (problem.empty()) return line + ": ok";
-        ++result.expectationsFailed;
-        return line + ": FAILED, " + problem;
+        failure = problem;
+        return line;
     }
 
     std::string runStep(const ScenarioStep& step) {
@@ -339,36 +384,100 @@ struct ScenarioRunner::Impl {
         return runExpect(std::get<ExpectStep>(a), step.source.at("expect"));
     }
 
-    // Plays step `i`; false when it stopped the scenario (a step that cannot run).
+    // Finishes step i's outcome: its escaped errors against its expectError, its line printed.
+    void closeStep(std::size_t i, std::string line, std::size_t firstLine, std::ostream& out) {
+        const ScenarioStep& step = scenario.steps[i];
+        Transcript& transcript = host->transcript();
+        StepOutcome& o = result.steps.back();
+        // What escaped the module during the step is on the same line, so nothing goes unseen.
+        std::string escaped;
+        for (std::size_t l = firstLine; l < transcript.size(); ++l) {
+            const Json& recorded = transcript.at(l);
+            auto err = recorded.find("error");
+            if (err == recorded.end()) continue;
+            const std::string what = "error in " + recorded.value("call", std::string()) + ": " + err->get<std::string>();
+            escaped += (escaped.empty() ? "" : "; ") + what;
+        }
+        if (!escaped.empty()) line += "; " + escaped;
+        if (failure.empty() && !escaped.empty() && !step.expectError) failure = "an error escaped the module";
+        if (failure.empty() && escaped.empty() && step.expectError) failure = "expected an error to escape, none did";
+        if (!escaped.empty() && step.expectError && failure.empty()) line += " (expected)";
+        if (!failure.empty()) {
+            line += ": FAILED, " + failure;
+            o.failed = true;
+            o.failure = failure;
+            ++result.expectationsFailed;
+            if (result.status == RunStatus::Ok) result.status = RunStatus::ExpectationFailed;
+        }
+        if (step.note) line += "  # " + *step.note;
+        o.line = line;
+        o.firstLine = firstLine;
+        o.lineCount = transcript.size() - firstLine;
+        out << "[" << i << "] " << line << "\n";
+    }
+
+    // Plays step `i`; false when it stopped the scenario (a step that cannot run, a target that
+    // is not on the screen).
     bool playOne(std::size_t i, std::ostream& out) {
         const ScenarioStep& step = scenario.steps[i];
         const int index = static_cast<int>(i);
+        if (std::string unknown = unknownOperation(i); !unknown.empty()) {
+            result.status = RunStatus::ScenarioInvalid;
+            result.error = unknown;
+            return false;
+        }
         currentKind = step.kind;
+        failure.clear();
         Transcript& transcript = host->transcript();
         transcript.release(transcript.size());
-        host->beginStep(index, step.kind);
+        // The step's lines begin with its marker.
         const std::size_t firstLine = transcript.size();
+        host->beginStep(index, step.kind);
+        StepOutcome o;
+        o.index = index;
+        o.kind = step.kind;
+        result.steps.push_back(o);
         std::string line;
+        bool stop = false;
         try {
             line = runStep(step);
         } catch (const StepError& e) {
             const std::string key = JsonError::member(JsonError::element("steps", i), e.key());
             result.status = RunStatus::ScenarioInvalid;
             result.error = scenario.fileName + ": " + key + ": " + e.what();
+            result.steps.pop_back();
             out << "[" << i << "] " << step.kind << ": " << e.what() << "\n";
             return false;
+        } catch (const TargetMissing& e) {
+            // The screen is not as the scenario expects: this step fails and nothing after it runs.
+            line = step.kind + " " + format(step.source.at(step.kind));
+            failure = e.what();
+            result.error = scenario.fileName + ": " + JsonError::element("steps", i) + "." + step.kind + ": " + e.what();
+            stop = true;
         }
         ++result.stepsRun;
-        // What escaped the module during the step is on the same line, so nothing goes unseen.
-        for (std::size_t l = firstLine; l < transcript.size(); ++l) {
-            const Json& recorded = transcript.at(l);
-            auto err = recorded.find("error");
-            if (err == recorded.end()) continue;
-            line += "; error in " + recorded.value("call", std::string()) + ": " + err->get<std::string>();
-        }
-        if (step.note) line += "  # " + *step.note;
-        out << "[" << i << "] " << line << "\n";
-        return true;
+        closeStep(i, line, firstLine, out);
+        return !stop;
+    }
+
+    // A call of an operation the module does not have is a mistake in the file: an invalid
+    // scenario. Only this project's module tells its operations; another is not checked.
+    std::string unknownOperation(std::size_t i) const {
+        auto* real = dynamic_cast<opsui::Module*>(module.get());
+        auto* call = std::get_if<CallStep>(&scenario.steps[i].action);
+        if (real == nullptr || call == nullptr || real->registry().contains(call->name)) return {};
+        return scenario.fileName + ": " + JsonError::element("steps", i) + ".call: " +
+            NameSuggestion::unknown("operation", call->name, real->registry().names());
+    }
+
+    // The game is played in landscape: a portrait display is drawn with its longer side across.
+    void notePortrait(const Fixture& fixture) {
+        const DeviceSpec d = fixture.device.value_or(DeviceSpec{});
+        if (d.height <= d.width) return;
+        std::ostringstream note;
+        note << "the device " << d.width << " x " << d.height << " is portrait; the game runs in landscape, so the "
+             << "screen is drawn " << d.height << " x " << d.width;
+        result.notes.push_back(note.str());
     }
 
     bool started = false;
@@ -391,13 +500,23 @@ struct ScenarioRunner::Impl {
             module = load(*host);
             host->setModule(module.get());
             touch = std::make_unique<TouchDriver>(windows());
+            notePortrait(fixture);
             started = true;
+            // Every call the file holds is checked before any step runs, so a bad file runs nothing.
+            for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+                if (std::string unknown = unknownOperation(i); !unknown.empty()) {
+                    result.status = RunStatus::ScenarioInvalid;
+                    result.error = unknown;
+                    stopped = true;
+                    break;
+                }
+            }
         } catch (const std::exception& e) {
             result.status = RunStatus::ProgramFailed;
             result.error = e.what();
             stopped = true;
         }
-        return started;
+        return started && !stopped;
     }
 
     bool playStep(std::ostream& out) {
@@ -417,11 +536,13 @@ struct ScenarioRunner::Impl {
     }
 
     RunResult finish(std::ostream& out) {
+        result.stepsTotal = static_cast<int>(scenario.steps.size());
         if (host && !host->transcript().closeStream() && result.status != RunStatus::ProgramFailed) {
             result.status = RunStatus::ProgramFailed;
             result.error = "cannot write " + result.transcriptFile.string();
         }
         if (result.status == RunStatus::Ok && result.expectationsFailed > 0) result.status = RunStatus::ExpectationFailed;
+        out << summaryLine(result) << "\n";
         out << result.stepsRun << " steps, " << result.expectationsFailed << " expectations failed\n";
         // The module's views hold the host's context: the module goes first.
         if (host) host->setModule(nullptr);
@@ -433,7 +554,9 @@ struct ScenarioRunner::Impl {
     }
 
     RunResult run(std::ostream& out) {
-        if (start()) {
+        const bool ready = start();
+        for (const auto& note : result.notes) out << "note: " << note << "\n";
+        if (ready) {
             while (playStep(out)) {
             }
         }
@@ -494,6 +617,22 @@ RunResult ScenarioRunner::runFile(const fs::path& scenarioFile, RunOptions optio
     result = runner.run(out);
     if (!result.error.empty()) err << result.error << "\n";
     return result;
+}
+
+std::string summaryLine(const RunResult& result) {
+    const int failed = result.expectationsFailed;
+    const int notRun = std::max(0, result.stepsTotal - result.stepsRun);
+    std::string out = "summary: " + std::to_string(result.stepsTotal) + " steps, " +
+        std::to_string(result.stepsRun - failed) + " passed, " + std::to_string(failed) + " failed, " +
+        std::to_string(notRun) + " not run";
+    std::string names;
+    for (const auto& s : result.steps) {
+        if (s.failed) names += (names.empty() ? "" : ", ") + ("[" + std::to_string(s.index) + "] " + s.kind);
+    }
+    if (!names.empty()) out += " (failed: " + names + ")";
+    if (result.status == RunStatus::ScenarioInvalid) out += "; the scenario is invalid";
+    if (result.status == RunStatus::ProgramFailed) out += "; the program failed";
+    return out;
 }
 
 DeviceSpec parseDeviceArg(const std::string& text) {

@@ -6,9 +6,16 @@
 // How steps act: a tap is a DOWN and an UP at the centre of the target's visible bounds (at the
 // point itself for an {"x", "y"} target), at the same virtual time; a swipe is a drag of ten moves
 // 16 ms apart (160 ms in all) across 80 % of the target. Without "index" a step acts on the first
-// shown match, "shown" holds when any match is shown and "notShown" when none is. An error that
-// escapes the module outside an entry call (a click, a posted task) is recorded with the step's
-// kind as its "call". Transcripts write the generated resource directory as "<resourceDir>".
+// shown match in document order, "shown" holds when any match is shown and "notShown" when none
+// is. An error that escapes the module outside an entry call (a click, a posted task) is recorded
+// with the step's kind as its "call". Transcripts write the generated resource directory as
+// "<resourceDir>".
+//
+// How steps fail: a failed expectation, an error escaping the module (unless the step has
+// "expectError": true, which fails when none escapes) and a golden mismatch fail their step and
+// the scenario goes on; a target that is not on the screen fails its step and stops the scenario.
+// Any failed step makes the exit status 1. A call of an operation the module does not have, like
+// any malformed step, is found before the first step runs (status 2).
 
 #include <filesystem>
 #include <functional>
@@ -43,11 +50,36 @@ struct RunOptions {
     SimOptions sim;
 };
 
+/// What one step did, as its line, the report and the JUnit file show it.
+struct StepOutcome {
+    int index = 0;
+    std::string kind;
+    /// The step's line as printed, without its "[i] ".
+    std::string line;
+    bool failed = false;
+    /// Why it failed; empty when it did not.
+    std::string failure;
+    /// The pictures it wrote: the screenshot, and on a golden mismatch the golden, the actual and
+    /// the difference picture.
+    std::vector<std::filesystem::path> pictures;
+    /// Its transcript lines: [firstLine, firstLine + lineCount) of the transcript.
+    std::size_t firstLine = 0;
+    std::size_t lineCount = 0;
+};
+
 struct RunResult {
     RunStatus status = RunStatus::Ok;
     int stepsRun = 0;
+    /// The scenario's steps, run or not.
+    int stepsTotal = 0;
+    /// Failed steps, whatever failed in them (an expectation, an escaped error, a golden picture,
+    /// a missing target).
     int expectationsFailed = 0;
-    /// Why the run stopped early (status 2 or 3); empty otherwise.
+    /// One per step run, in order.
+    std::vector<StepOutcome> steps;
+    /// What the run says about itself before the steps (a portrait device drawn landscape).
+    std::vector<std::string> notes;
+    /// Why the run stopped early (status 2 or 3, or 1 for a target not on the screen); empty otherwise.
     std::string error;
     std::vector<std::filesystem::path> screenshots;
     std::vector<std::filesystem::path> dumps;
@@ -88,7 +120,7 @@ public:
     std::string transcriptText();
 
     /// Reads and plays one scenario file, as `opsui-sim run` does: step lines and the summary
-    /// line to `out`, a stopping error to `err`. An empty outDir means out/<scenario name>.
+    /// lines to `out`, a stopping error to `err`. An empty outDir means out/<scenario name>.
     static RunResult runFile(const std::filesystem::path& scenarioFile, RunOptions options, std::ostream& out,
         std::ostream& err);
 
@@ -96,6 +128,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+/// The summary of a run that precedes its last line: the counts of steps passed, failed and not
+/// run, with each failed step named.
+std::string summaryLine(const RunResult& result);
 
 /// "1920x1080@3.0" as a device; throws std::invalid_argument naming what is wrong.
 DeviceSpec parseDeviceArg(const std::string& text);

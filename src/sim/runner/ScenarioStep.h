@@ -15,8 +15,10 @@
 
 namespace sim {
 
-/// A view named by id, by its whole text, or by a point on the screen; `index` picks the K-th
-/// match in drawing order from the topmost window down.
+/// A view named by id (or by the id's name in the module's table, which reads as its id), by its
+/// whole text, or by a point on the screen. `row` keeps the matches inside that row (from 0) of
+/// the list they lie in; `index` picks the K-th match in document order: windows from the topmost
+/// down, inside a window parents before children and siblings in their order.
 struct TargetSpec {
     enum class Kind { Id, Text, Point };
     Kind kind = Kind::Id;
@@ -24,6 +26,7 @@ struct TargetSpec {
     std::string text;
     float x = 0;
     float y = 0;
+    std::optional<int> row;
     std::optional<int> index;
     /// The target as the scenario wrote it, for messages: {"id": 14}.
     Json source;
@@ -74,6 +77,8 @@ struct AdvanceStep {
 struct ScreenshotStep {
     std::string name;
     bool overlay = false;
+    /// The picture to compare with, as written (relative to the scenario's folder); empty: none.
+    std::string golden;
 };
 struct DumpStep {
     std::string name;
@@ -93,6 +98,9 @@ struct ScenarioStep {
     /// The step's key: "call", "host", "tap", ... as written in the transcript's step marker.
     std::string kind;
     std::optional<std::string> note;
+    /// An error escaping the module during the step is what the step expects: without it such an
+    /// error fails the step, with it the step fails when none escapes.
+    bool expectError = false;
     StepAction action;
     /// The step as written, for messages.
     Json source;

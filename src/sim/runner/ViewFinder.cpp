@@ -1,7 +1,12 @@
 #include "sim/runner/ViewFinder.h"
 
+#include <cmath>
 #include <functional>
+#include <sstream>
 
+#include "sim/Transcript.h"
+#include "sim/runner/ViewIdNames.h"
+#include "toolkit/ListView.h"
 #include "toolkit/TextView.h"
 #include "toolkit/ViewGroup.h"
 
@@ -23,13 +28,35 @@ bool matches(const tk::View& view, const TargetSpec& target) {
     return false;
 }
 
-// Topmost first: later children cover earlier ones, and every child covers its parent.
+// Document order: a parent before its children, children in their order.
 void collect(tk::View& view, const std::function<void(tk::View&)>& visit) {
-    if (auto* group = dynamic_cast<tk::ViewGroup*>(&view)) {
-        const auto children = group->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) collect(**it, visit);
-    }
     visit(view);
+    if (auto* group = dynamic_cast<tk::ViewGroup*>(&view)) {
+        for (const auto& child : group->children()) collect(*child, visit);
+    }
+}
+
+// The row of `list` whose child holds `child` directly.
+int rowOfChild(const tk::ListView& list, const tk::View& child) {
+    const auto children = list.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i].get() == &child) return list.firstVisiblePosition() + static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string rounded(float v) {
+    std::ostringstream out;
+    out << std::round(v * 100.0f) / 100.0f;
+    return out.str();
+}
+
+std::string idAndName(const tk::View& view) {
+    if (view.id() == tk::NO_ID) return view.typeName() + " (no id)";
+    std::string out = view.typeName() + " #" + std::to_string(view.id());
+    const std::string name = ViewIdNames::nameOf(view.id());
+    if (!name.empty()) out += " " + name;
+    return out;
 }
 
 }  // namespace
@@ -45,6 +72,24 @@ tk::RectF ViewFinder::visibleBounds(const tk::View& view, float screenWidth, flo
 
 bool ViewFinder::isShown(const tk::View& view, float screenWidth, float screenHeight) {
     return view.isShown() && !visibleBounds(view, screenWidth, screenHeight).isEmpty();
+}
+
+std::optional<ListPlace> ViewFinder::listPlace(const tk::View& view, std::optional<tk::PointF> at) {
+    if (auto* list = dynamic_cast<const tk::ListView*>(&view); list != nullptr && at) {
+        for (const auto& child : list->children()) {
+            if (child->isShown() && child->screenBounds().contains(at->x, at->y)) {
+                return ListPlace{list, rowOfChild(*list, *child)};
+            }
+        }
+    }
+    const tk::View* inner = &view;
+    for (const tk::ViewGroup* p = view.parent(); p != nullptr; inner = p, p = p->parent()) {
+        if (auto* list = dynamic_cast<const tk::ListView*>(p)) {
+            const int row = rowOfChild(*list, *inner);
+            if (row >= 0) return ListPlace{list, row};
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<ViewMatch> ViewFinder::findAll(const TargetSpec& target) const {
@@ -65,6 +110,8 @@ std::vector<ViewMatch> ViewFinder::findAll(const TargetSpec& target) const {
             if (target.kind == TargetSpec::Kind::Point && !(m.shown && m.visibleBounds.contains(target.x, target.y))) {
                 return;
             }
+            m.place = listPlace(view);
+            if (target.row && !(m.place && m.place->row == *target.row)) return;
             out.push_back(m);
         });
     }
@@ -82,6 +129,45 @@ std::optional<ViewMatch> ViewFinder::select(const TargetSpec& target) const {
     }
     if (!all.empty()) return all.front();
     return std::nullopt;
+}
+
+std::vector<ViewMatch> ViewFinder::shownViews() const {
+    TargetSpec everything;
+    everything.kind = TargetSpec::Kind::Point;
+    std::vector<ViewMatch> out;
+    const float w = windows_->screenWidth();
+    const float h = windows_->screenHeight();
+    const auto windows = windows_->windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const tk::WindowManager::Window* window = *it;
+        if (!window->root) continue;
+        collect(*window->root, [&](tk::View& view) {
+            ViewMatch m;
+            m.view = &view;
+            m.window = window;
+            m.visibleBounds = visibleBounds(view, w, h);
+            m.shown = view.isShown() && !m.visibleBounds.isEmpty();
+            if (!m.shown) return;
+            m.place = listPlace(view);
+            out.push_back(m);
+        });
+    }
+    return out;
+}
+
+std::string ViewFinder::describe(const ViewMatch& match) {
+    std::string out = idAndName(*match.view);
+    if (auto* text = dynamic_cast<const tk::TextView*>(match.view); text != nullptr && !text->text().empty()) {
+        out += " " + Transcript::format(Json(text->text()));
+    }
+    const tk::RectF& b = match.visibleBounds;
+    out += " [" + rounded(b.left) + ", " + rounded(b.top) + ", " + rounded(b.width()) + ", " + rounded(b.height()) + "]";
+    return out;
+}
+
+std::string ViewFinder::describePlace(const std::optional<ListPlace>& place) {
+    if (!place) return {};
+    return " in row " + std::to_string(place->row) + " of " + idAndName(*place->list);
 }
 
 }  // namespace sim
