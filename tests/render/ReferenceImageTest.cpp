@@ -16,6 +16,7 @@
 #include <string>
 
 #include "render/DefaultImageSet.h"
+#include "render/ImageDiff.h"
 #include "render/PangoTextMeasurer.h"
 #include "render/PngCodec.h"
 #include "render/Renderer.h"
@@ -47,28 +48,6 @@ bool recording() {
     return flag != nullptr && std::string(flag) == "1";
 }
 
-int channelDiff(std::uint32_t a, std::uint32_t b) {
-    int worst = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-    }
-    return worst;
-}
-
-tk::Bitmap diffImage(const tk::Bitmap& reference, const tk::Bitmap& actual) {
-    tk::Bitmap diff;
-    diff.width = reference.width;
-    diff.height = reference.height;
-    diff.pixels.resize(reference.pixels.size());
-    for (std::size_t i = 0; i < diff.pixels.size(); ++i) {
-        const int d = channelDiff(reference.pixels[i], actual.pixels[i]);
-        const std::uint32_t c = reference.pixels[i];
-        const int grey = ((((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)) / 3) / 3 + 40;
-        diff.pixels[i] = d > kTolerance ? tk::Color::argb(255, 255, 0, 0) : tk::Color::argb(255, grey, grey, grey);
-    }
-    return diff;
-}
-
 void expectMatchesReference(const std::string& name, const tk::Bitmap& actual) {
     const fs::path reference = sourceDir() / "tests" / "render" / "reference" / (name + ".png");
     if (recording()) {
@@ -92,18 +71,12 @@ void expectMatchesReference(const std::string& name, const tk::Bitmap& actual) {
         FAIL() << name << ": size " << actual.width << "x" << actual.height << ", reference "
                << expected->width << "x" << expected->height << "; see " << failed;
     }
-    std::size_t bad = 0;
-    int worst = 0;
-    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
-        const int d = channelDiff(expected->pixels[i], actual.pixels[i]);
-        worst = std::max(worst, d);
-        if (d > kTolerance) ++bad;
-    }
-    if (bad > 0) {
+    const auto diff = render::ImageDiff::compare(*expected, actual, kTolerance);
+    if (diff.differing > 0) {
         render::writePng(actual, failed);
-        render::writePng(diffImage(*expected, actual), diffPath);
-        ADD_FAILURE() << name << ": " << bad << " pixels differ by more than " << kTolerance
-                      << " (worst " << worst << "); see " << failed << " and " << diffPath;
+        render::writePng(render::ImageDiff::picture(*expected, actual, kTolerance), diffPath);
+        ADD_FAILURE() << name << ": " << diff.differing << " pixels differ by more than " << kTolerance
+                      << " (worst " << diff.worst << "); see " << failed << " and " << diffPath;
     }
 }
 
