@@ -11,6 +11,7 @@
 #include "hostapi/NamedFunctions.h"
 #include "sim/SimHost.h"
 #include "toolkit/Button.h"
+#include "toolkit/Color.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/FrameLayout.h"
 #include "toolkit/ListView.h"
@@ -37,6 +38,8 @@ public:
             host_->record("Test.dir", Json::array({(host_->environment().resourceDir() / "x.png").string()}));
         } else if (name == "hideButton") {
             content().findViewById(1)->setVisibility(tk::Visibility::Gone);
+        } else if (name == "paint") {
+            content().findViewById(1)->setBackgroundColor(tk::Color::argb(255, 0, 0, 255));
         } else if (name == "showList") {
             showList();
         } else if (name == "pay") {

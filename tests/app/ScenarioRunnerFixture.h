@@ -32,7 +32,7 @@ protected:
     RunResult play(const std::string& steps, const std::string& fixture = "{}") {
         const Json json = Json::parse(R"({"name": "t", "fixture": )" + fixture + R"(, "steps": )" + steps + "}");
         Scenario scenario = parseScenario(json, "t.json", out_);
-        RunOptions options;
+        RunOptions options = base_;
         options.outDir = out_;
         options.sim.renderFont = false;
         options.loadModule = [this](SimHost& host) {
@@ -63,6 +63,8 @@ protected:
     }
 
     std::filesystem::path out_;
+    /// What play() runs with besides its output folder, font and module (--record, --report).
+    RunOptions base_;
     std::string lines_;
     /// The arguments of the stand-in's last call.
     std::vector<opsui::host::Value> lastArgs_;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "render/PngCodec.h"
+#include "toolkit/Color.h"
 #include "app/ScenarioRunnerFixture.h"
 
 namespace sim::testing {
@@ -330,6 +331,60 @@ TEST_F(ScenarioRunnerTest, screenshots_and_dumps_land_in_the_output_folder) {
     EXPECT_EQ(dump["windows"][0]["kind"], "content");
     EXPECT_EQ(dump["windows"][1]["kind"], "dialog");
     EXPECT_EQ(dump["windows"][1]["root"]["bounds"], Json::parse("[368, 170, 400, 300]"));
+}
+
+TEST_F(ScenarioRunnerTest, a_screenshot_is_compared_with_its_golden_and_a_mismatch_writes_three_pictures_and_fails) {
+    const std::string shot = R"({"screenshot": "s", "golden": "golden/s.png"})";
+    base_.record = true;
+    RunResult r = play(steps({BUTTONS, shot}));
+    ASSERT_EQ(r.status, RunStatus::Ok) << lines_;
+    EXPECT_THAT(lines_, HasSubstr("; golden recorded: " + (out_ / "golden" / "s.png").string()));
+    // The golden lives beside the scenario, which play() puts in the output folder; keep it.
+    const auto golden = out_.parent_path() / (out_.filename().string() + "-golden.png");
+    std::filesystem::copy_file(out_ / "golden" / "s.png", golden, std::filesystem::copy_options::overwrite_existing);
+    auto restore = [&] {
+        std::filesystem::create_directories(out_ / "golden");
+        std::filesystem::copy_file(golden, out_ / "golden" / "s.png", std::filesystem::copy_options::overwrite_existing);
+    };
+    base_.record = false;
+
+    struct Case {
+        std::string steps;
+        std::string fixture;
+        bool matches;
+        const char* line;
+    };
+    const Case cases[] = {
+        {steps({BUTTONS, shot}), "{}", true, "; matches golden/s.png\n"},
+        {steps({BUTTONS, R"({"call": "paint"})", shot}), "{}", false,
+            " pixels differ by more than 8 (worst 255); see s-golden.png and s-diff.png"},
+        {steps({BUTTONS, shot}), R"({"device": {"width": 1280, "height": 720}})", false,
+            ": FAILED, the screen is 1280 x 720, the golden golden/s.png 1136 x 640; see s-golden.png and s-diff.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps + c.fixture);
+        restore();
+        r = play(c.steps, c.fixture);
+        EXPECT_EQ(r.status, c.matches ? RunStatus::Ok : RunStatus::ExpectationFailed);
+        EXPECT_THAT(lines_, HasSubstr(c.line));
+        EXPECT_TRUE(std::filesystem::exists(out_ / "s.png"));
+        EXPECT_EQ(std::filesystem::exists(out_ / "s-golden.png"), !c.matches);
+        EXPECT_EQ(std::filesystem::exists(out_ / "s-diff.png"), !c.matches);
+        EXPECT_EQ(r.steps.back().pictures.size(), c.matches ? 1u : 3u);
+    }
+    // The difference picture marks what changed: the painted button's area in red.
+    restore();
+    play(steps({BUTTONS, R"({"call": "paint"})", shot}));
+    auto diff = render::decodePngFile(out_ / "s-diff.png");
+    ASSERT_TRUE(diff);
+    EXPECT_EQ(diff->at(200, 140), tk::Color::argb(255, 255, 0, 0));
+    EXPECT_THAT(lines_, HasSubstr(": FAILED, differs from the golden golden/s.png: "));
+    EXPECT_NE(diff->at(20, 600), tk::Color::argb(255, 255, 0, 0));
+    // No golden yet: the step fails and says how to make one.
+    r = play(steps({BUTTONS, R"({"screenshot": "s", "golden": "golden/none.png"})"}));
+    EXPECT_EQ(r.status, RunStatus::ExpectationFailed);
+    EXPECT_THAT(lines_, HasSubstr("golden/none.png can be read (write it with --record)"));
+    std::filesystem::remove(golden);
 }
 
 TEST_F(ScenarioRunnerTest, the_transcript_is_the_same_on_every_run) {

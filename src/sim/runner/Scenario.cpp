@@ -215,7 +215,7 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
             requireKeys(j, path, {"call", "args", "context", "resourceDir", "note", "expectError"});
             step.action = readCall(j, path);
         } else if (step.kind == "screenshot") {
-            requireKeys(j, path, {"screenshot", "overlay", "note", "expectError"});
+            requireKeys(j, path, {"screenshot", "overlay", "golden", "note", "expectError"});
             ScreenshotStep s;
             s.name = readFileName(a, ap);
             if (j.contains("overlay")) s.overlay = readBool(j["overlay"], JsonError::member(path, "overlay"));
@@ -263,7 +263,8 @@ Scenario parseScenario(const Json& j, const std::string& fileName, const std::fi
     s.fileName = fileName;
     s.baseDir = baseDir;
     try {
-        requireKeys(j, "", {"name", "fixture", "steps", "note"});
+        // "$schema" names the JSON Schema an editor checks the file with; the simulator ignores it.
+        requireKeys(j, "", {"$schema", "name", "fixture", "steps", "note"});
         if (j.contains("name")) {
             s.name = readFileName(j["name"], "name");
         }

@@ -8,9 +8,12 @@
 #include <stdexcept>
 
 #include "module/Module.h"
+#include "render/ImageDiff.h"
+#include "render/PngCodec.h"
 #include "render/Renderer.h"
 #include "sim/NameSuggestion.h"
 #include "sim/runner/ModuleCallArgs.h"
+#include "sim/runner/RunReport.h"
 #include "sim/runner/TouchDriver.h"
 #include "sim/runner/ViewFinder.h"
 #include "sim/runner/ViewTreeDump.h"
@@ -101,6 +104,25 @@ void writeFile(const fs::path& path, const std::string& text) {
     out << text;
     out.close();
     if (!out) throw OutputError("cannot write " + path.string());
+}
+
+// report.html and the JUnit file, as the options ask; one that cannot be written fails the run.
+void writeReports(const Scenario& scenario, const RunOptions& options, RunResult& result) {
+    if (!options.report && options.junitFile.empty()) return;
+    std::vector<std::string> transcript;
+    std::istringstream text(result.transcriptText());
+    for (std::string line; std::getline(text, line);) transcript.push_back(line);
+    try {
+        if (options.report) {
+            const fs::path path = options.outDir / "report.html";
+            writeFile(path, RunReport::html(scenario, result, transcript, options.outDir));
+            result.report = path;
+        }
+        if (!options.junitFile.empty()) writeFile(options.junitFile, RunReport::junit(scenario, result, transcript));
+    } catch (const OutputError& e) {
+        result.status = RunStatus::ProgramFailed;
+        result.error = e.what();
+    }
 }
 
 }  // namespace
@@ -292,11 +314,52 @@ struct ScenarioRunner::Impl {
         const fs::path path = options.outDir / (s.name + ".png");
         const int w = static_cast<int>(std::lround(windows().screenWidth()));
         const int h = static_cast<int>(std::lround(windows().screenHeight()));
-        if (!renderer->renderToPng(render::Renderer::layersOf(windows()), w, h, path)) {
-            throw OutputError("cannot write " + path.string());
-        }
+        const tk::Bitmap picture = renderer->render(render::Renderer::layersOf(windows()), w, h);
+        if (!render::writePng(picture, path)) throw OutputError("cannot write " + path.string());
         result.screenshots.push_back(path);
-        return "screenshot " + path.string();
+        result.steps.back().pictures.push_back(path);
+        std::string line = "screenshot " + path.string();
+        if (!s.golden.empty()) line += golden(s, picture);
+        return line;
+    }
+
+    // Compares a screenshot with its golden picture, or records it; what the step line adds.
+    std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture) {
+        const fs::path golden = scenario.baseDir / s.golden;
+        if (options.record) {
+            std::error_code ec;
+            fs::create_directories(golden.parent_path(), ec);
+            if (ec || !render::writePng(picture, golden)) throw OutputError("cannot write " + golden.string());
+            return "; golden recorded: " + golden.string();
+        }
+        const auto expected = render::decodePngFile(golden);
+        if (!expected) {
+            failure = "no golden picture " + golden.string() + " can be read (write it with --record)";
+            return {};
+        }
+        const auto diff = render::ImageDiff::compare(*expected, picture, GOLDEN_TOLERANCE);
+        const std::size_t pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+        if (diff.sameSize && diff.differing * 1000 <= pixels * GOLDEN_SPARE_PER_MILLE) return "; matches " + s.golden;
+        // The three pictures side by side in the output folder: what was drawn, the golden, where they differ.
+        const fs::path copy = options.outDir / (s.name + "-golden.png");
+        const fs::path diffPath = options.outDir / (s.name + "-diff.png");
+        if (!render::writePng(*expected, copy)) throw OutputError("cannot write " + copy.string());
+        if (!render::writePng(render::ImageDiff::picture(*expected, picture, GOLDEN_TOLERANCE), diffPath)) {
+            throw OutputError("cannot write " + diffPath.string());
+        }
+        result.steps.back().pictures.push_back(copy);
+        result.steps.back().pictures.push_back(diffPath);
+        std::ostringstream why;
+        if (!diff.sameSize) {
+            why << "the screen is " << picture.width << " x " << picture.height << ", the golden " << s.golden << " "
+                << expected->width << " x " << expected->height;
+        } else {
+            why << "differs from the golden " << s.golden << ": " << diff.differing << " pixels differ by more than "
+                << GOLDEN_TOLERANCE << " (worst " << diff.worst << ")";
+        }
+        why << "; see " << copy.filename().string() << " and " << diffPath.filename().string();
+        failure = why.str();
+        return {};
     }
 
     std::string runDump(const DumpStep& d) {
@@ -542,6 +605,7 @@ struct ScenarioRunner::Impl {
             result.error = "cannot write " + result.transcriptFile.string();
         }
         if (result.status == RunStatus::Ok && result.expectationsFailed > 0) result.status = RunStatus::ExpectationFailed;
+        writeReports(scenario, options, result);
         out << summaryLine(result) << "\n";
         out << result.stepsRun << " steps, " << result.expectationsFailed << " expectations failed\n";
         // The module's views hold the host's context: the module goes first.
@@ -610,6 +674,13 @@ RunResult ScenarioRunner::runFile(const fs::path& scenarioFile, RunOptions optio
         result.status = RunStatus::ScenarioInvalid;
         result.error = e.what();
         err << e.what() << "\n";
+        // CI still gets its JUnit file: one error naming what is wrong with the file.
+        scenario.name = scenarioFile.stem().string();
+        scenario.fileName = scenarioFile.string();
+        RunOptions junitOnly;
+        junitOnly.junitFile = options.junitFile;
+        writeReports(scenario, junitOnly, result);
+        if (result.status == RunStatus::ProgramFailed) err << result.error << "\n";
         return result;
     }
     if (options.outDir.empty()) options.outDir = fs::path("out") / scenario.name;

@@ -48,7 +48,19 @@ struct RunOptions {
     /// Null: the project's module.
     ModuleLoader loadModule;
     SimOptions sim;
+    /// Screenshot steps with a golden write it (folders made as needed) instead of comparing.
+    bool record = false;
+    /// Also write report.html into the output folder.
+    bool report = false;
+    /// Also write JUnit XML to this file; empty: none.
+    std::filesystem::path junitFile;
 };
+
+/// A screenshot matches its golden when at most GOLDEN_SPARE_PER_MILLE of every thousand pixels
+/// differ by more than GOLDEN_TOLERANCE in some colour channel (text drawn by another version of
+/// the font library moves a few edge pixels).
+inline constexpr int GOLDEN_TOLERANCE = 8;
+inline constexpr int GOLDEN_SPARE_PER_MILLE = 1;
 
 /// What one step did, as its line, the report and the JUnit file show it.
 struct StepOutcome {
@@ -85,6 +97,8 @@ struct RunResult {
     std::vector<std::filesystem::path> dumps;
     /// transcript.jsonl, written line by line as the run went (empty when the run never began).
     std::filesystem::path transcriptFile;
+    /// report.html when one was written.
+    std::filesystem::path report;
     /// The file's text as written.
     std::string transcriptText() const;
 };
