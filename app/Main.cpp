@@ -18,8 +18,10 @@
 #include <optional>
 #include <string>
 
+#include "sim/runner/Catalog.h"
 #include "sim/runner/DemoRunner.h"
 #include "sim/runner/ScenarioRunner.h"
+#include "sim/runner/ViewListing.h"
 #include "viewer/ViewerMain.h"
 
 #ifndef OPSUI_SCENARIOS_DIR
@@ -37,6 +39,25 @@ int main(int argc, char** argv) {
     run->add_option("SCENARIO", scenarioFile, "scenario file (.json)")->required();
     run->add_option("--out", runOut, "output folder (default out/<scenario name>)");
     run->add_option("--device", device, "display as WIDTHxHEIGHT@DENSITY, e.g. 1920x1080@3.0");
+    bool record = false;
+    bool report = false;
+    std::string junit;
+    run->add_flag("--record", record, "write the golden pictures of screenshot steps instead of comparing");
+    run->add_flag("--report", report, "also write report.html into the output folder");
+    run->add_option("--junit", junit, "also write JUnit XML to FILE");
+
+    std::string viewsFile;
+    int viewsStep = 0;
+    CLI::App* views = app.add_subcommand("views", "list the views shown after a step of a scenario");
+    views->add_option("SCENARIO", viewsFile, "scenario file (.json)")->required();
+    views->add_option("--at", viewsStep, "the step after which to list, from 0")->required();
+    views->add_option("--device", device, "display as WIDTHxHEIGHT@DENSITY, e.g. 1920x1080@3.0");
+
+    std::string listWhat;
+    CLI::App* list = app.add_subcommand("list", "print the operations, requests or step kinds a scenario can use");
+    list->add_option("WHAT", listWhat, "operations, requests or steps")
+        ->required()
+        ->check(CLI::IsMember({"operations", "requests", "steps"}));
 
     std::string demoOut = "out/demo";
     std::string scenariosDir;
@@ -64,17 +85,20 @@ int main(int argc, char** argv) {
     }
 
     try {
-        if (run->parsed()) {
-            sim::RunOptions options;
-            options.outDir = runOut;
-            if (!device.empty()) {
-                try {
-                    options.device = sim::parseDeviceArg(device);
-                } catch (const std::invalid_argument& e) {
-                    std::cerr << "--device: " << e.what() << "\n";
-                    return static_cast<int>(sim::RunStatus::ScenarioInvalid);
-                }
+        sim::RunOptions options;
+        if (!device.empty()) {
+            try {
+                options.device = sim::parseDeviceArg(device);
+            } catch (const std::invalid_argument& e) {
+                std::cerr << "--device: " << e.what() << "\n";
+                return static_cast<int>(sim::RunStatus::ScenarioInvalid);
             }
+        }
+        if (run->parsed()) {
+            options.outDir = runOut;
+            options.record = record;
+            options.report = report;
+            options.junitFile = junit;
             return static_cast<int>(sim::ScenarioRunner::runFile(scenarioFile, options, std::cout, std::cerr).status);
         }
         if (serve->parsed()) {
@@ -87,6 +111,15 @@ int main(int argc, char** argv) {
                 }
             }
             return viewer::serve(serveOptions, std::cout, std::cerr);
+        }
+        if (views->parsed()) {
+            return static_cast<int>(sim::ViewListing::atStep(viewsFile, viewsStep, std::cout, std::cerr, options));
+        }
+        if (list->parsed()) {
+            if (listWhat == "operations") std::cout << sim::Catalog::operations();
+            if (listWhat == "requests") std::cout << sim::Catalog::requests();
+            if (listWhat == "steps") std::cout << sim::Catalog::steps();
+            return 0;
         }
         const auto dir = scenariosDir.empty() ? sim::DemoRunner::defaultScenariosDir(OPSUI_SCENARIOS_DIR) : std::filesystem::path(scenariosDir);
         return static_cast<int>(sim::DemoRunner::run(dir, demoOut, std::cout, std::cerr));

@@ -160,9 +160,11 @@ std::string ViewFinder::describe(const ViewMatch& match) {
     if (auto* text = dynamic_cast<const tk::TextView*>(match.view); text != nullptr && !text->text().empty()) {
         out += " " + Transcript::format(Json(text->text()));
     }
-    const tk::RectF& b = match.visibleBounds;
-    out += " [" + rounded(b.left) + ", " + rounded(b.top) + ", " + rounded(b.width()) + ", " + rounded(b.height()) + "]";
-    return out;
+    return out + " " + boundsText(match.visibleBounds);
+}
+
+std::string ViewFinder::boundsText(const tk::RectF& b) {
+    return "[" + rounded(b.left) + ", " + rounded(b.top) + ", " + rounded(b.width()) + ", " + rounded(b.height()) + "]";
 }
 
 std::string ViewFinder::describePlace(const std::optional<ListPlace>& place) {

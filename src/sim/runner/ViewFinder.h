@@ -56,6 +56,8 @@ public:
     static std::optional<ListPlace> listPlace(const tk::View& view, std::optional<tk::PointF> at = std::nullopt);
     /// "Button #3 activitiesPanelbackId \"关闭\" [100, 80, 200, 60]" for messages.
     static std::string describe(const ViewMatch& match);
+    /// "[100, 80, 200, 60]": left, top, width and height rounded to two decimals.
+    static std::string boundsText(const tk::RectF& bounds);
     /// " in row 2 of ListView #12 activitiesPanelleftListViewId", or "" outside any list.
     static std::string describePlace(const std::optional<ListPlace>& place);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sim/runner/ViewFinder.h"
+#include "sim/runner/ViewIdNames.h"
 #include "toolkit/Color.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/TextView.h"
@@ -102,7 +103,11 @@ Json ViewTreeDump::drawable(const tk::Drawable& d) {
 Json ViewTreeDump::node(const tk::View& view, float screenWidth, float screenHeight) {
     Json out = Json::object();
     out["type"] = view.typeName();
-    if (view.id() != tk::NO_ID) out["id"] = view.id();
+    if (view.id() != tk::NO_ID) {
+        out["id"] = view.id();
+        // The id's name in the module's table of view ids, so a scenario can name the view.
+        if (std::string name = ViewIdNames::nameOf(view.id()); !name.empty()) out["name"] = name;
+    }
     out["visibility"] = tk::visibilityName(view.visibility());
     out["shown"] = ViewFinder::isShown(view, screenWidth, screenHeight);
     const tk::RectF b = view.screenBounds();
