@@ -146,7 +146,8 @@ Answer readAnswer(const Json& j, const std::string& path) {
 }
 
 Fixture readFixture(const Json& j, const std::string& path) {
-    requireObject(j, path, {"device", "switches", "resources", "host", "images", "imageDelayMs", "answers"});
+    // "$schema" names the JSON Schema an editor checks the file with; the simulator ignores it.
+    requireObject(j, path, {"$schema", "device", "switches", "resources", "host", "images", "imageDelayMs", "answers"});
     Fixture f;
     if (j.contains("device")) f.device = readDevice(j["device"], JsonError::member(path, "device"));
     if (j.contains("switches")) {

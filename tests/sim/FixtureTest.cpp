@@ -63,7 +63,7 @@ TEST(Fixture, a_bad_file_is_refused_with_the_file_and_the_key_path) {
             "store.json: host.dataMap.22034[0].act_style: expected a string"},
         // An unknown name lists what is allowed there and suggests the nearest.
         {R"({"hosts": {}})",
-            "store.json: hosts: unknown key \"hosts\"; did you mean \"host\"? Allowed: device, switches, resources, "
+            "store.json: hosts: unknown key \"hosts\"; did you mean \"host\"? Allowed: $schema, device, switches, resources, "
             "host, images, imageDelayMs, answers"},
         {R"({"switches": {"main_switch": "1"}})",
             "store.json: switches.main_switch: unknown key \"main_switch\"; did you mean \"main_act_switch\"? Allowed: "
