@@ -7,6 +7,7 @@
 #include "module/card_store/CardStorePanel.h"
 #include "module/entry/UnbuiltScreens.h"
 #include "module/gift_dialog/GiftDialog.h"
+#include "module/lucky_bag/LuckyBagPanel.h"
 #include "module/prompts/RewardScreen.h"
 #include "module/prompts/StoreToast.h"
 #include "module/prompts/TipDialog.h"
@@ -66,7 +67,9 @@ Module::Module(host::Host& host)
     screens_.activitiesPanel = activities;
     screens_.activitiesList = activities->rows();
     screens_.noticePage = activities->notice();
-    screens_.luckyBagItem = unbuilt_;
+    auto luckyBag = std::make_shared<LuckyBagPanel>(context_);
+    screens_.luckyBagPanel = luckyBag;
+    screens_.luckyBagItem = luckyBag->cards();
     screens_.giftDialog = std::make_shared<GiftDialog>(context_);
     screens_.bankCard = std::make_shared<CardStorePanel>(context_);
     screens_.results = unbuilt_;

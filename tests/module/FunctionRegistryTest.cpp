@@ -95,7 +95,6 @@ TEST(FunctionRegistryTest, the_module_answers_every_name_the_host_calls) {
 TEST(FunctionRegistryTest, an_unbuilt_screen_is_an_honest_no_op_that_says_so) {
     test::FakeHost host;
     Module module(host);
-    module.callByName("vopelEachItem", {&host.context, 0, host::Value(), host::Value(), 0});
     module.callByName("netWorkBroadcastReceiverBack", {"gpmPropPay", host::Value(), "{}", &host.context, "/res"});
 
     std::vector<std::string> warnings;
@@ -104,7 +103,6 @@ TEST(FunctionRegistryTest, an_unbuilt_screen_is_an_honest_no_op_that_says_so) {
         warnings.push_back(line.text.substr(line.text.find("): ") + 3));
     }
     EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "vopelEachItem: the lucky-bag item view is not built yet; nothing done",
                             "onReceive: the purchase and claim results is not built yet; nothing done",
                         }));
 }

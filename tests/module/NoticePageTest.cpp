@@ -118,14 +118,14 @@ TEST_F(NoticePageTest, the_go_to_button_acts_by_style_switch_time_window_and_goo
         const char* tips;  // the tips box's text, or none
         bool detail;       // the detail dialog shows
         bool jump;
-        bool warning;      // the lucky-bag panel is not built yet
+        bool panel;        // the lucky-bag panel shows
         std::vector<Json> events;
     };
     const Case cases[] = {
         {"a notice jumps and reports the tap", activity("1", "7"), "1", nullptr, false, true, false,
             {Json::array({"2", "20112", "3", "91", "1", "jump://1", "0", "0", "0", "0", "0", "1", 7, 0})}},
-        {"a lucky bag in its window with goods would open its panel", activity("1", "14", {{"data", goods}}), "1",
-            nullptr, false, false, true, {}},
+        {"a lucky bag in its window with goods opens its panel", activity("1", "14", {{"data", goods}}), "1",
+            nullptr, false, false, true, {Json::array({"7", "20112", "4", "91", "0", "", "0", "0", "0", "0", "0", "1", 14, 0})}},
         {"a lucky bag in its window without goods", activity("1", "14"), "1", "精彩活动即将开启", false, false, false,
             {unavailable}},
         {"a begin time equal to now is inside", activity("1", "14", {{"act_beg_time", NOW}}), "1", "精彩活动即将开启",
@@ -158,8 +158,9 @@ TEST_F(NoticePageTest, the_go_to_button_acts_by_style_switch_time_window_and_goo
         EXPECT_EQ(dialog && dialog->isShowing(), c.detail);
         EXPECT_EQ(callsSince("TivoranCallBack.actJumpTwo"),
             c.jump ? std::vector<Json>{Json::array({"jump://1"})} : std::vector<Json>{});
-        const std::vector<std::string> warnings = logSince("warning");
-        EXPECT_EQ(warnings.size(), c.warning ? 1u : 0u);
+        const auto& panelDialog = module_->dialogs().eachPanelDialog;
+        EXPECT_EQ(panelDialog && panelDialog->isShowing(), c.panel);
+        EXPECT_TRUE(logSince("warning").empty());
         EXPECT_EQ(eventsSince(), c.events);
     }
 }

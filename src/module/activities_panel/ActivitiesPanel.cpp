@@ -483,9 +483,8 @@ void ActivitiesPanel::onPanelDestory() {
 }
 
 void ActivitiesPanel::destroyOtherScreens() {
-    const Log& log = ctx_->log();
     // Released in this order: lucky-bag panel, gift-received dialog, detail dialog, tip dialog.
-    log.plLogWarning("onDestory: the lucky-bag panel is not built yet; destroyVopelEachPanel skipped");
+    ctx_->screens().luckyBagPanel->destroyVopelEachPanel();
     ctx_->screens().giftDialog->destroyVopelSendGift();
     detail_.destroyVopelActiveDetail();
     ctx_->screens().tipDialog->destroyVoPelTipDialogInitLayout();

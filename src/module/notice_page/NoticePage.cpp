@@ -11,6 +11,7 @@
 #include "module/base/ModuleError.h"
 #include "module/base/HostMade.h"
 #include "module/lucky_bag/LuckyBagDetailDialog.h"
+#include "module/routes/ScreenRoutes.h"
 #include "module/scaling/DesignSizes.h"
 #include "module/ids/ViewIds.h"
 #include "toolkit/Resources.h"
@@ -185,10 +186,9 @@ void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
                 ctx_->resourceIds().tivoran_timelimit_icon, "0");
         }
     }
-    // The lucky-bag panel, which would be bound again here with the same record while its dialog
-    // exists, is not built yet; without it `eachPanelDialog` is never made.
+    // While the lucky-bag dialog exists its panel follows the notice; a failure there is ignored.
     if (ctx_->dialogs().eachPanelDialog) {
-        log.plLogWarning("setNoticeShowData: the lucky-bag panel is not built yet; it is not bound again");
+        protectedCall([&] { ctx_->screens().luckyBagPanel->setEachPanelData(record); });
     }
     log.plLogDebug("setNoticeShowData end");
 }
@@ -283,7 +283,25 @@ void NoticePage::luckyBagTapped() {
         luckyBagUnavailable("精彩活动即将开启");
         return;
     }
-    ctx_->log().plLogWarning("voPelNoticeInitUI onClick: the lucky-bag panel is not built yet; nothing opened");
+    openLuckyBagPanel();
+}
+
+void NoticePage::openLuckyBagPanel() {
+    if (ctx_->events().luckyBagOpened(current_)) ctx_->host().logger().d(LOG_TAG, "福袋上报完成");
+    LuckyBagPanelRoutes& panel = *ctx_->screens().luckyBagPanel;
+    std::shared_ptr<tk::Dialog>& dialog = ctx_->dialogs().eachPanelDialog;
+    if (!dialog) {
+        tk::ViewPtr content = panel.eachPanelInitUI(context_, ctx_->panel().dir);
+        // Without content the dialog would be an empty window over the game; it is not made.
+        if (!content || !context_) return;
+        const Scaling& s = ctx_->scaling();
+        auto made = std::make_shared<tk::Dialog>(*context_, ctx_->resourceIds().tamvu_translucent.value_or(0));
+        made->setContentView(content,
+            tk::LayoutParams(static_cast<float>(s.screenWidth()), static_cast<float>(s.screenHeight())));
+        dialog = std::move(made);
+    }
+    const ProtectedCall bound = protectedCall([&] { panel.setEachPanelData(current_); });
+    if (bound.ok) dialog->show();
 }
 
 void NoticePage::luckyBagUnavailable(const char* tips) {

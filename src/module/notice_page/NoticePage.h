@@ -61,6 +61,7 @@ private:
     void goToTapped();
     void luckyBagTapped();
     void openDetailDialog();
+    void openLuckyBagPanel();
     void luckyBagUnavailable(const char* tips);
 
     ScreenContext* ctx_;

@@ -10,6 +10,7 @@
 #include "module/routes/BankCardRoutes.h"
 #include "module/routes/GiftDialogRoutes.h"
 #include "module/routes/LuckyBagItemRoutes.h"
+#include "module/routes/LuckyBagPanelRoutes.h"
 #include "module/routes/NoticePageRoutes.h"
 #include "module/routes/ResultRoutes.h"
 #include "module/routes/RewardScreenRoutes.h"
@@ -22,6 +23,7 @@ struct ScreenRoutes {
     std::shared_ptr<ActivitiesPanelRoutes> activitiesPanel;
     std::shared_ptr<ActivitiesListRoutes> activitiesList;
     std::shared_ptr<NoticePageRoutes> noticePage;
+    std::shared_ptr<LuckyBagPanelRoutes> luckyBagPanel;
     std::shared_ptr<LuckyBagItemRoutes> luckyBagItem;
     std::shared_ptr<GiftDialogRoutes> giftDialog;
     std::shared_ptr<BankCardRoutes> bankCard;

@@ -1,0 +1,79 @@
+#pragma once
+// The lucky-bag panel: the purchase page of a lucky-bag activity, which the notice page shows in
+// the dialog `eachPanelDialog`. A banner with the title and the activity's dates, a horizontal
+// list with one card per bag on sale (LuckyBagCards), a footer line and a close button, over a
+// clear backdrop that takes the taps outside the frame. Built once, bound before each showing
+// and on every notice bind while its dialog exists, released by the activities panel's destroy.
+// Sizes are design pixels. The context must outlive it.
+
+#include <memory>
+
+#include "hostapi/HostViews.h"
+#include "module/lucky_bag/LuckyBagCards.h"
+#include "module/lucky_bag/LuckyBagShared.h"
+#include "module/routes/LuckyBagPanelRoutes.h"
+#include "toolkit/Button.h"
+#include "toolkit/ImageButton.h"
+#include "toolkit/ImageView.h"
+#include "toolkit/RelativeLayout.h"
+#include "toolkit/TextView.h"
+
+namespace opsui {
+
+class ScreenContext;
+
+class LuckyBagPanel final : public LuckyBagPanelRoutes {
+public:
+    /// The goods list's width and divider in design pixels for a number of bags: up to three
+    /// the cards sit centred without scrolling; four or more scroll at the full width. A
+    /// divider of 0 leaves the divider as it is.
+    struct ListWidth {
+        int width;
+        int divider;
+    };
+    static ListWidth listWidthFor(std::size_t goods);
+
+    explicit LuckyBagPanel(ScreenContext& ctx);
+    ~LuckyBagPanel() override;
+
+    tk::ViewPtr eachPanelInitUI(tk::Context* context, const host::Text& dir) override;
+    void setEachPanelData(const host::ResponseActInfoModelPtr& record) override;
+    void destroyVopelEachPanel() override;
+    /// What a tap on the close button does.
+    void closeTapped();
+
+    /// The cards, which the host's list adapter asks for by name.
+    const std::shared_ptr<LuckyBagCards>& cards() const { return cards_; }
+    const LuckyBagShared& shared() const { return shared_; }
+
+    // The views, for tests.
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
+    const std::shared_ptr<tk::RelativeLayout>& frame() const { return frame_; }
+    const std::shared_ptr<tk::ImageButton>& backdrop() const { return backdrop_; }
+    const std::shared_ptr<tk::Button>& closeButton() const { return closeButton_; }
+    const std::shared_ptr<tk::TextView>& title() const { return title_; }
+    const std::shared_ptr<tk::TextView>& timeLine() const { return timeLine_; }
+    const std::shared_ptr<host::HorizontalListView>& goodsList() const { return goodsList_; }
+    const std::shared_ptr<host::HomeAdapter>& adapter() const { return adapter_; }
+
+private:
+    void build(tk::Context& context);
+
+    ScreenContext* ctx_;
+    LuckyBagShared shared_;
+    std::shared_ptr<LuckyBagCards> cards_;
+
+    std::shared_ptr<tk::RelativeLayout> root_;
+    std::shared_ptr<tk::ImageButton> backdrop_;
+    std::shared_ptr<tk::RelativeLayout> frame_;
+    std::shared_ptr<tk::Button> closeButton_;
+    std::shared_ptr<tk::ImageView> background_;
+    std::shared_ptr<tk::TextView> footer_;
+    std::shared_ptr<host::HorizontalListView> goodsList_;
+    std::shared_ptr<host::HomeAdapter> adapter_;
+    std::shared_ptr<tk::ImageView> banner_;
+    std::shared_ptr<tk::TextView> title_;
+    std::shared_ptr<tk::TextView> timeLine_;
+};
+
+}  // namespace opsui
