@@ -58,7 +58,7 @@ constexpr Entry kEntries[] = {
     {"vtpage_dian2", 16, 16, K::Badge},
     // Lucky-bag panel, its cards and its detail dialog.
     {"tivoran_eachpanel_bg", 954, 529, K::Panel},
-    {"tivoran_eachpanel_topbg", 958, 138, K::Panel},
+    {"tivoran_eachpanel_topbg", 958, 138, K::Effect},  // its lower part lies over the cards' tops
     {"tivoran_eachpanel_timebg", 454, 28, K::Panel},
     {"tivoran_each_close", 76, 76, K::Button},
     {"tivoran_eachitem_bg", 258, 422, K::Panel},
