@@ -46,6 +46,7 @@ public:
     void bankCardScrollRight(int, host::TextOrNumber, std::shared_ptr<host::EdgeListener>, tk::ViewPtr) override {}
     void reportBankCardTableShow() override {}
     void getBankingCardTypePic(const host::Text&, const tk::ViewPtr&, const host::Text&) override {}
+    void OnBuySuccessCallBack(tk::Context*, const host::Text&) override { record("OnBuySuccessCallBack"); }
 
     tk::ViewPtr sendGiftInitUI(tk::Context*, const host::Text&) override {
         record("sendGiftInitUI");

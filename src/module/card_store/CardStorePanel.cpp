@@ -71,7 +71,8 @@ CardStorePanel::CardStorePanel(ScreenContext& screen)
       layout_(screen, images_),
       tabs_(screen, images_),
       columns_(screen, images_, [this](const RewardGroup& group, int slot) { onClaimClick(group, slot); }),
-      binder_(screen, images_, views_, [this] { sendMessage(); }) {}
+      binder_(screen, images_, views_, [this] { sendMessage(); }),
+      actions_(screen, binder_, views_) {}
 
 CardStorePanel::~CardStorePanel() = default;
 
@@ -405,17 +406,10 @@ void CardStorePanel::destroyPrompts() {
     screens.rewardScreen->destoryBankCardGetUI();
 }
 
-void CardStorePanel::onBuyClick() {
-    screen_->log().plLogWarning("onBuyClick: the store's purchase is not built yet; nothing done");
-}
+void CardStorePanel::onBuyClick() { actions_.onBuyClick(); }
 
-void CardStorePanel::onRulesClick() {
-    screen_->log().plLogWarning("onRulesClick: the store's rules prompt is not built yet; nothing done");
-}
+void CardStorePanel::onRulesClick() { actions_.onRulesClick(); }
 
-void CardStorePanel::onClaimClick(const RewardGroup& /*group*/, int slot) {
-    screen_->log().plLogWarning("onClaimClick: the store's reward claim is not built yet; nothing done (slot " +
-        std::to_string(slot) + ")");
-}
+void CardStorePanel::onClaimClick(const RewardGroup& group, int slot) { actions_.onClaimClick(group, slot); }
 
 }  // namespace opsui

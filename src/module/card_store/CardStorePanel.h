@@ -11,6 +11,7 @@
 
 #include "hostapi/HandlerUtil.h"
 #include "module/card_store/CardReader.h"
+#include "module/card_store/CardStoreActions.h"
 #include "module/card_store/CardTabItems.h"
 #include "module/card_store/RewardColumns.h"
 #include "module/card_store/SelectedCardBinder.h"
@@ -51,6 +52,9 @@ public:
     void reportBankCardTableShow() override;
     void getBankingCardTypePic(const host::Text& typeId, const tk::ViewPtr& imageView,
         const host::Text& resourceDir) override;
+    void OnBuySuccessCallBack(tk::Context* context, const host::Text& resourceDir) override {
+        actions_.OnBuySuccessCallBack(context, resourceDir);
+    }
 
     // Taps.
     /// The tab at `position` is selected (the tab list's item click).
@@ -71,6 +75,7 @@ public:
     const CardTabItems& tabItems() const { return tabs_; }
     const RewardColumns& rewardColumns() const { return columns_; }
     const SelectedCardBinder& selectedCard() const { return binder_; }
+    CardStoreActions& actions() { return actions_; }
     bool isAttached() const { return views_.root && views_.root->parent() != nullptr; }
 
 private:
@@ -88,6 +93,7 @@ private:
     CardTabItems tabs_;
     RewardColumns columns_;
     SelectedCardBinder binder_;
+    CardStoreActions actions_;
     std::shared_ptr<host::HandlerUtil> handler_;
 };
 

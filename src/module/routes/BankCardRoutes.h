@@ -37,6 +37,9 @@ public:
     virtual void reportBankCardTableShow() = 0;
     /// Puts the picture of card type `typeId` ("3" to "9"; absent or empty is "8") from
     /// `resourceDir` into the image view; any other id, or no view, leaves it as it was.
+    /// After a fully successful diamond purchase: the store counts it in its summary and shows
+    /// the reward-claimed screen (with a context and a non-empty directory).
+    virtual void OnBuySuccessCallBack(tk::Context* context, const host::Text& resourceDir) = 0;
     virtual void getBankingCardTypePic(const host::Text& typeId, const tk::ViewPtr& imageView,
         const host::Text& resourceDir) = 0;
 };
