@@ -11,6 +11,7 @@
 #include "module/prompts/RewardScreen.h"
 #include "module/prompts/StoreToast.h"
 #include "module/prompts/TipDialog.h"
+#include "module/results/TransactionResults.h"
 #include "toolkit/Dialog.h"
 
 namespace opsui {
@@ -72,7 +73,11 @@ Module::Module(host::Host& host)
     screens_.luckyBagItem = luckyBag->cards();
     screens_.giftDialog = std::make_shared<GiftDialog>(context_);
     screens_.bankCard = std::make_shared<CardStorePanel>(context_);
-    screens_.results = unbuilt_;
+    screens_.results = std::make_shared<TransactionResults>(context_,
+        [this](tk::Context* context, const host::Text& resourceDir, const host::HostList<host::PrizeModel>& get_goods,
+            const host::HostList<host::PrizeModel>& exchange_goods) {
+            setAndshowGiftDetialDialog(context, resourceDir, get_goods, exchange_goods);
+        });
     screens_.tipDialog = std::make_shared<TipDialog>(context_);
     screens_.rewardScreen = std::make_shared<RewardScreen>(context_);
     screens_.storeToast = std::make_shared<StoreToast>(context_);

@@ -3,6 +3,7 @@
 #include "module/Module.h"
 #include "module/base/ModuleError.h"
 #include "module/entry/FunctionRegistry.h"
+#include "module/entry/UnbuiltScreens.h"
 #include "module/FakeHost.h"
 
 namespace opsui {
@@ -95,7 +96,9 @@ TEST(FunctionRegistryTest, the_module_answers_every_name_the_host_calls) {
 TEST(FunctionRegistryTest, an_unbuilt_screen_is_an_honest_no_op_that_says_so) {
     test::FakeHost host;
     Module module(host);
-    module.callByName("netWorkBroadcastReceiverBack", {"gpmPropPay", host::Value(), "{}", &host.context, "/res"});
+    // Every screen is built now: the stand-in is asked directly, as a screen not built yet would be.
+    UnbuiltScreens unbuilt(module.log());
+    unbuilt.onReceive("gpmPropPay", nullptr, "{}", &host.context, "/res");
 
     std::vector<std::string> warnings;
     for (const auto& line : host.log.lines) {
