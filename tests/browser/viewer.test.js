@@ -44,7 +44,8 @@ function startServer() {
     });
     server.on("error", (e) => reject(new Error("the server did not start: " + e.message)));
     server.on("exit", (code) => reject(new Error("the server ended (" + code + "): " + err)));
-    setTimeout(() => reject(new Error("the server printed no address: " + out + err)), WAIT_MS);
+    // Unreferenced, so a finished test does not stay alive waiting for it.
+    setTimeout(() => reject(new Error("the server printed no address: " + out + err)), WAIT_MS).unref();
   });
   return { server, url };
 }
