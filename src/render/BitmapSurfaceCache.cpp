@@ -4,8 +4,26 @@
 
 namespace render {
 
-BitmapSurfaceCache::~BitmapSurfaceCache() {
+namespace {
+
+std::size_t surfaceBytes(cairo_surface_t* surface) {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+        static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+}
+
+}  // namespace
+
+BitmapSurfaceCache::~BitmapSurfaceCache() { clear(); }
+
+void BitmapSurfaceCache::clear() {
     for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
+    entries_.clear();
+    bytes_ = 0;
+}
+
+void BitmapSurfaceCache::drop(cairo_surface_t* surface) {
+    bytes_ -= surfaceBytes(surface);
+    cairo_surface_destroy(surface);
 }
 
 cairo_surface_t* BitmapSurfaceCache::toSurface(const tk::Bitmap& bitmap) {
@@ -72,19 +90,20 @@ cairo_surface_t* BitmapSurfaceCache::surfaceFor(const tk::BitmapPtr& bitmap) {
     if (it != entries_.end()) {
         // The address may belong to a new bitmap once the old one is gone.
         if (it->second.bitmap.lock() == bitmap) return it->second.surface;
-        cairo_surface_destroy(it->second.surface);
+        drop(it->second.surface);
         entries_.erase(it);
     }
     cairo_surface_t* surface = toSurface(*bitmap);
     if (surface == nullptr) return nullptr;
     entries_.emplace(bitmap.get(), Entry{bitmap, surface});
+    bytes_ += surfaceBytes(surface);
     return surface;
 }
 
 void BitmapSurfaceCache::prune() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.bitmap.expired()) {
-            cairo_surface_destroy(it->second.surface);
+            drop(it->second.surface);
             it = entries_.erase(it);
         } else {
             ++it;

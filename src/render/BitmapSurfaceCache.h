@@ -1,6 +1,6 @@
 #pragma once
 // Cairo surfaces for toolkit bitmaps, converted once and kept while someone holds the bitmap.
-// Owned by one renderer; surfaces it hands out stay valid until the next prune().
+// Surfaces it hands out stay valid until the next prune() or clear().
 
 #include <cairo.h>
 
@@ -22,7 +22,11 @@ public:
     cairo_surface_t* surfaceFor(const tk::BitmapPtr& bitmap);
     /// Drops the surfaces of bitmaps that nobody holds any more.
     void prune();
+    /// Drops every surface.
+    void clear();
     std::size_t size() const { return entries_.size(); }
+    /// The pixel bytes of all surfaces.
+    std::size_t bytes() const { return bytes_; }
 
     /// A new premultiplied ARGB32 surface holding the bitmap; the caller owns it.
     static cairo_surface_t* toSurface(const tk::Bitmap& bitmap);
@@ -34,7 +38,10 @@ private:
         std::weak_ptr<const tk::Bitmap> bitmap;
         cairo_surface_t* surface = nullptr;
     };
+    void drop(cairo_surface_t* surface);
+
     std::unordered_map<const tk::Bitmap*, Entry> entries_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace render

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "render/BitmapCache.h"
 #include "render/BitmapSurfaceCache.h"
 #include "render/DisplayListPainter.h"
 #include "render/FontSetup.h"
@@ -66,10 +67,13 @@ void drawMarkers(cairo_t* cr, const std::vector<ScreenMarker>& markers) {
 }  // namespace
 
 struct Renderer::Impl {
-    BitmapSurfaceCache bitmaps;
+    std::shared_ptr<BitmapCache> bitmaps;
 };
 
-Renderer::Renderer(RenderOptions options) : options_(options), impl_(std::make_unique<Impl>()) {}
+Renderer::Renderer(RenderOptions options, std::shared_ptr<BitmapCache> bitmaps)
+    : options_(options), impl_(std::make_unique<Impl>()) {
+    impl_->bitmaps = bitmaps ? std::move(bitmaps) : std::make_shared<BitmapCache>();
+}
 
 Renderer::~Renderer() = default;
 
@@ -86,7 +90,7 @@ tk::Bitmap Renderer::render(const std::vector<Layer>& layers, int width, int hei
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
     std::vector<ScreenMarker> markers;
-    DisplayListPainter painter(cr, impl_->bitmaps, options_.overlay ? &markers : nullptr);
+    DisplayListPainter painter(cr, impl_->bitmaps->surfaces(), options_.overlay ? &markers : nullptr);
     for (const auto& layer : layers) {
         if (layer.dimAmount > 0) {
             cairo_set_source_rgba(cr, 0, 0, 0, std::min(layer.dimAmount, 1.0f));
@@ -104,7 +108,7 @@ tk::Bitmap Renderer::render(const std::vector<Layer>& layers, int width, int hei
     out.source = "screen";
     cairo_surface_destroy(surface);
     // Bitmaps dropped since the last frame free their surfaces now, not at exit.
-    impl_->bitmaps.prune();
+    impl_->bitmaps->prune();
     return out;
 }
 

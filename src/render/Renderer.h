@@ -1,7 +1,8 @@
 #pragma once
 // Draws a screen: display lists bottom to top into an image of the device's size (device
 // pixels), optionally with every view's bounds and id on top, and writes it as PNG.
-// A renderer keeps converted bitmaps between frames; use one per thread.
+// A renderer keeps converted bitmaps between frames (in a cache it may share with the decoder of
+// the pictures); use one per thread.
 
 #include <filesystem>
 #include <memory>
@@ -33,9 +34,13 @@ struct RenderOptions {
     tk::ColorInt clearColor = tk::Color::BLACK;
 };
 
+class BitmapCache;
+
 class Renderer {
 public:
-    explicit Renderer(RenderOptions options = {});
+    /// `bitmaps` is the cache of surfaces to draw bitmaps with, shared with whoever decodes them
+    /// (a host's image decoder); null gives the renderer a cache of its own.
+    explicit Renderer(RenderOptions options = {}, std::shared_ptr<BitmapCache> bitmaps = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

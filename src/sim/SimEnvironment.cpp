@@ -70,7 +70,7 @@ private:
 }  // namespace
 
 SimEnvironment::SimEnvironment(const std::optional<DeviceSpec>& device, const ResourceSpec& resources, SimOptions options)
-    : device_(device.value_or(DeviceSpec{})) {
+    : bitmaps_(std::make_shared<render::BitmapCache>()), device_(device.value_or(DeviceSpec{})) {
     if (options.renderFont) text_ = std::make_unique<render::PangoTextMeasurer>();
     else text_ = std::make_unique<tk::FixedWidthTextMeasurer>();
     const float across = static_cast<float>(std::max(device_.width, device_.height));

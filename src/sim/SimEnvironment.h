@@ -1,7 +1,7 @@
 #pragma once
 // The platform a simulated host runs on: the user-interface looper (virtual clock), the game
-// package's resources, the windows, the activity context, the text measurer and the resource
-// directory of downloaded images. Everything lives as long as the environment; views made with
+// package's resources, the windows, the activity context, the text measurer, the resource
+// directory of downloaded images and the cache of the pictures decoded from it. Everything lives as long as the environment; views made with
 // its context must be dropped before it.
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "render/BitmapCache.h"
 #include "sim/Fixture.h"
 #include "toolkit/Context.h"
 #include "toolkit/Looper.h"
@@ -45,6 +46,9 @@ public:
     tk::Context& context() { return *context_; }
     const tk::TextMeasurer& textMeasurer() const { return *text_; }
     const std::filesystem::path& resourceDir() const { return resourceDir_; }
+    /// The decoded pictures of this host and their drawing surfaces, shared by the host's image
+    /// decoder and the renderers that draw its screens.
+    const std::shared_ptr<render::BitmapCache>& bitmapCache() const { return bitmaps_; }
     const DeviceSpec& device() const { return device_; }
 
     /// New display metrics; the screen stays landscape (longer side across).
@@ -64,6 +68,7 @@ private:
     void fillResourceDir();
     tk::DrawablePtr makeDrawable(const std::string& name);
 
+    std::shared_ptr<render::BitmapCache> bitmaps_;
     tk::Looper looper_;
     tk::Resources resources_;
     std::unique_ptr<tk::TextMeasurer> text_;

@@ -1,6 +1,5 @@
 #include "sim/SimImages.h"
 
-#include "render/PngCodec.h"
 #include "sim/HostArgs.h"
 #include "sim/SimHost.h"
 #include "toolkit/ImageView.h"
@@ -66,7 +65,8 @@ void SimImages::clearMemoryCache() {
 
 tk::BitmapPtr SimImages::safeDecodeStream(const std::string& path, int /*width*/, int /*height*/) {
     // The files are generated at their design size; decoding at that size needs no resampling.
-    return render::decodePngFile(path);
+    // A file decoded before and unchanged on disk is the bitmap decoded then.
+    return host_->environment().bitmapCache()->decodeFile(path);
 }
 
 }  // namespace sim

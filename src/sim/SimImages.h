@@ -1,7 +1,8 @@
 #pragma once
 // The simulated host's pictures. displayImage shows the fallback at once (the file, else the
 // package drawable) and, when the fixture knows the address, the network picture imageDelayMs
-// later; safeDecodeStream reads the real PNG files of the resource directory.
+// later; safeDecodeStream reads the real PNG files of the resource directory, through the
+// environment's cache of decoded pictures (a file decodes again only when it changed on disk).
 
 #include <cstdint>
 #include <map>

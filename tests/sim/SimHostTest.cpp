@@ -295,6 +295,22 @@ TEST_F(SimImagesTest, decoding_reads_real_files_and_gives_nothing_for_missing_or
     EXPECT_EQ(images.safeDecodeStream(file("tivoran_bg"), -1, -1), nullptr);
 }
 
+TEST_F(SimImagesTest, a_picture_is_decoded_once_and_again_when_it_is_replaced_on_disk) {
+    auto& images = host_->imageUtil();
+    const tk::BitmapPtr first = images.safeDecodeStream(file("tivoran_close"), 50, 50);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(images.safeDecodeStream(file("tivoran_close"), 50, 50), first);
+    // A downloaded update: another picture under the same name.
+    std::filesystem::copy_file(file("tivoran_eachitem_button"), file("tivoran_close") + ".new");
+    std::filesystem::rename(file("tivoran_close") + ".new", file("tivoran_close"));
+    const tk::BitmapPtr second = images.safeDecodeStream(file("tivoran_close"), 50, 50);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->width, 178);
+    EXPECT_EQ(first->width, 76) << "views showing the old picture keep it";
+    EXPECT_EQ(host_->environment().bitmapCache()->stats().decodes, 2u);
+}
+
 TEST_F(SimImagesTest, a_nine_patch_drawable_is_made_as_one_when_listed) {
     host_->applyFixture(sim::parseFixtureText(R"({"resources": {"ninePatchDrawables": ["tivoran_close"]}})", "s.json"));
     auto drawableNow = host_->environment().resources().getDrawable(drawable("tivoran_close"));

@@ -307,7 +307,7 @@ struct ScenarioRunner::Impl {
 
     std::string runScreenshot(const ScreenshotStep& s) {
         settle();
-        if (!renderer) renderer = std::make_unique<render::Renderer>();
+        if (!renderer) renderer = std::make_unique<render::Renderer>(render::RenderOptions{}, env().bitmapCache());
         render::RenderOptions ro = renderer->options();
         ro.overlay = s.overlay;
         renderer->setOptions(ro);
