@@ -8,6 +8,8 @@
 #include <new>
 #include <vector>
 
+#include "render/PngWriter.h"
+
 namespace render {
 
 namespace {
@@ -64,61 +66,14 @@ tk::BitmapPtr decodePngFile(const std::filesystem::path& path) {
     }
 }
 
-namespace {
-
-// The bitmap as 8-bit RGBA rows and the image header libpng writes them with; false when the
-// pixels do not match the size.
-bool toRgba(const tk::Bitmap& bitmap, png_image& image, std::vector<png_byte>& rgba) {
-    if (bitmap.width <= 0 || bitmap.height <= 0 ||
-        bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height)) {
-        return false;
-    }
-    rgba.resize(bitmap.pixels.size() * 4);
-    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
-        const std::uint32_t c = bitmap.pixels[i];
-        rgba[i * 4 + 0] = static_cast<png_byte>(c >> 16);
-        rgba[i * 4 + 1] = static_cast<png_byte>(c >> 8);
-        rgba[i * 4 + 2] = static_cast<png_byte>(c);
-        rgba[i * 4 + 3] = static_cast<png_byte>(c >> 24);
-    }
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(bitmap.width);
-    image.height = static_cast<png_uint_32>(bitmap.height);
-    image.format = PNG_FORMAT_RGBA;
-    return true;
-}
-
-}  // namespace
-
 bool writePng(const tk::Bitmap& bitmap, const std::filesystem::path& path) {
-    png_image image;
-    std::vector<png_byte> rgba;
-    if (!toRgba(bitmap, image, rgba)) return false;
-    FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    const bool ok = png_image_write_to_stdio(&image, file.get(), 0, rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    std::FILE* raw = file.release();
-    return (std::fclose(raw) == 0) && ok;
+    PngWriter writer;
+    return writer.write(bitmap, path);
 }
 
 std::string encodePng(const tk::Bitmap& bitmap) {
-    png_image image;
-    std::vector<png_byte> rgba;
-    if (!toRgba(bitmap, image, rgba)) return {};
-    // The first call measures, the second writes.
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return {};
-    }
-    std::string out(size, '\0');
-    const bool ok = png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    if (!ok) return {};
-    out.resize(size);
-    return out;
+    PngWriter writer;
+    return writer.encode(bitmap);
 }
 
 }  // namespace render

@@ -13,8 +13,9 @@ namespace render {
 /// gives nullptr; never throws.
 tk::BitmapPtr decodePngFile(const std::filesystem::path& path);
 
-/// Writes 8-bit RGBA; false (and no exception) when the file cannot be written or the bitmap's
-/// pixels do not match its size.
+/// Writes 8 bits a channel (RGB when every pixel is opaque, RGBA otherwise) with PngWriter;
+/// false (and no exception) when the file cannot be written or the bitmap's pixels do not match
+/// its size.
 bool writePng(const tk::Bitmap& bitmap, const std::filesystem::path& path);
 
 /// The PNG file's bytes, as writePng writes them; empty when the pixels do not match the size.

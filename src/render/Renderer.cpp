@@ -14,7 +14,7 @@
 #include "render/BitmapSurfaceCache.h"
 #include "render/DisplayListPainter.h"
 #include "render/FontSetup.h"
-#include "render/PngCodec.h"
+#include "render/PngWriter.h"
 
 namespace render {
 
@@ -68,6 +68,20 @@ void drawMarkers(cairo_t* cr, const std::vector<ScreenMarker>& markers) {
 
 struct Renderer::Impl {
     std::shared_ptr<BitmapCache> bitmaps;
+    cairo_surface_t* frame = nullptr;  // the last frame, kept for the next of the same size
+    PngWriter png;
+
+    ~Impl() {
+        if (frame) cairo_surface_destroy(frame);
+    }
+    cairo_surface_t* frameOf(int width, int height) {
+        if (frame && cairo_image_surface_get_width(frame) == width && cairo_image_surface_get_height(frame) == height) {
+            return frame;
+        }
+        if (frame) cairo_surface_destroy(frame);
+        frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        return frame;
+    }
 };
 
 Renderer::Renderer(RenderOptions options, std::shared_ptr<BitmapCache> bitmaps)
@@ -77,13 +91,14 @@ Renderer::Renderer(RenderOptions options, std::shared_ptr<BitmapCache> bitmaps)
 
 Renderer::~Renderer() = default;
 
-tk::Bitmap Renderer::render(const std::vector<Layer>& layers, int width, int height) {
+void Renderer::drawFrame(const std::vector<Layer>& layers, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = impl_->frameOf(width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_font_options(cr, FontSetup::instance().fontOptions());
 
+    // The whole frame is painted over, so nothing of the previous frame shows through.
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     setColor(cr, options_.clearColor);
     cairo_paint(cr);
@@ -104,16 +119,33 @@ tk::Bitmap Renderer::render(const std::vector<Layer>& layers, int width, int hei
     }
     if (options_.overlay) drawMarkers(cr, markers);
     cairo_destroy(cr);
-    tk::Bitmap out = BitmapSurfaceCache::toBitmap(surface);
-    out.source = "screen";
-    cairo_surface_destroy(surface);
+    cairo_surface_flush(surface);
     // Bitmaps dropped since the last frame free their surfaces now, not at exit.
     impl_->bitmaps->prune();
+}
+
+tk::Bitmap Renderer::frameBitmap() const {
+    if (!impl_->frame || cairo_surface_status(impl_->frame) != CAIRO_STATUS_SUCCESS) return {};
+    tk::Bitmap out = BitmapSurfaceCache::toBitmap(impl_->frame);
+    out.source = "screen";
     return out;
 }
 
+bool Renderer::writeFramePng(const std::filesystem::path& path) {
+    cairo_surface_t* frame = impl_->frame;
+    if (!frame || cairo_surface_status(frame) != CAIRO_STATUS_SUCCESS) return false;
+    return impl_->png.writePremultiplied(cairo_image_surface_get_data(frame), cairo_image_surface_get_width(frame),
+        cairo_image_surface_get_height(frame), cairo_image_surface_get_stride(frame), path);
+}
+
+tk::Bitmap Renderer::render(const std::vector<Layer>& layers, int width, int height) {
+    drawFrame(layers, width, height);
+    return frameBitmap();
+}
+
 bool Renderer::renderToPng(const std::vector<Layer>& layers, int width, int height, const std::filesystem::path& path) {
-    return writePng(render(layers, width, height), path);
+    drawFrame(layers, width, height);
+    return writeFramePng(path);
 }
 
 std::vector<Layer> Renderer::layersOf(const tk::WindowManager& windows) {
@@ -131,7 +163,8 @@ tk::Bitmap Renderer::renderWindows(const tk::WindowManager& windows) {
 }
 
 bool Renderer::renderWindowsToPng(const tk::WindowManager& windows, const std::filesystem::path& path) {
-    return writePng(renderWindows(windows), path);
+    return renderToPng(layersOf(windows), static_cast<int>(std::lround(windows.screenWidth())),
+        static_cast<int>(std::lround(windows.screenHeight())), path);
 }
 
 }  // namespace render

@@ -53,6 +53,13 @@ public:
     /// render() written to `path`; false when the file cannot be written.
     bool renderToPng(const std::vector<Layer>& layers, int width, int height, const std::filesystem::path& path);
 
+    /// The two halves of renderToPng: draws the screen into the renderer's frame, which is kept
+    /// (and its memory reused by the next frame of the same size), then writes that frame.
+    void drawFrame(const std::vector<Layer>& layers, int width, int height);
+    bool writeFramePng(const std::filesystem::path& path);
+    /// The last frame drawn as a bitmap (source "screen"); empty before the first.
+    tk::Bitmap frameBitmap() const;
+
     /// The window manager's windows from their last frame, bottom to top, each with its dim.
     static std::vector<Layer> layersOf(const tk::WindowManager& windows);
     /// The window manager's last frame at its screen size.

@@ -233,6 +233,19 @@ TEST_F(RendererTest, text_runs_draw_their_background_and_underline) {
     EXPECT_TRUE(underline);
 }
 
+TEST_F(RendererTest, a_frame_shows_nothing_of_the_frame_before_it) {
+    // The frame's memory is reused between frames of one size; each starts from the clear colour.
+    tk::DisplayList busy;
+    busy.add(tk::FillRectOp{{0, 0, 100, 100}, tk::Color::RED});
+    draw(busy);
+    const tk::DisplayList empty;
+    const auto clear = draw(empty);
+    expectPixel(clear, 50, 50, tk::Color::WHITE);
+    renderer_.setOptions(render::RenderOptions{false, argb(0, 0, 0, 0)});
+    EXPECT_EQ(draw(busy, 40, 30).at(39, 29), tk::Color::RED) << "another size";
+    EXPECT_EQ(draw(empty, 40, 30).at(20, 20), 0u) << "a transparent clear colour replaces, not blends";
+}
+
 TEST(BitmapSurfaceCacheTest, surfaces_are_reused_while_held_and_dropped_after) {
     render::BitmapSurfaceCache cache;
     auto bitmap = solid(2, 2, tk::Color::RED);

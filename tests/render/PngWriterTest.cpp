@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "render/BitmapSurfaceCache.h"
+#include "render/PngCodec.h"
+#include "render/PngWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PngWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("opsui-pngwriter-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The colour type byte of a PNG file's header: 2 for RGB, 6 for RGBA.
+    static int colorType(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        char header[26] = {};
+        in.read(header, sizeof header);
+        return static_cast<unsigned char>(header[25]);
+    }
+
+    fs::path dir_;
+    render::PngWriter writer_;
+};
+
+TEST_F(PngWriterTest, a_premultiplied_frame_is_written_with_the_exact_pixels_of_its_bitmap) {
+    // Every alpha from 0 to 255 against colours that do not divide evenly, in a surface whose
+    // rows are wider than its pixels: the file decodes to what the renderer's bitmap holds.
+    struct Case {
+        const char* name;
+        bool translucent;
+        int colorType;
+    };
+    for (const Case c : {Case{"translucent", true, 6}, Case{"opaque", false, 2}}) {
+        SCOPED_TRACE(c.name);
+        const int w = 256;
+        const int h = 3;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        ASSERT_GE(cairo_image_surface_get_stride(surface), w * 4);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t a = c.translucent ? static_cast<std::uint32_t>(x) : 255u;
+                auto channel = [a](std::uint32_t v) { return v * a / 255; };
+                row[x] = (a << 24) | (channel(200u - static_cast<std::uint32_t>(y) * 50) << 16) | (channel(77) << 8) | channel(13);
+            }
+        }
+        cairo_surface_mark_dirty(surface);
+        const tk::Bitmap expected = render::BitmapSurfaceCache::toBitmap(surface);
+        const fs::path file = dir_ / (std::string(c.name) + ".png");
+        ASSERT_TRUE(writer_.writePremultiplied(data, w, h, stride, file));
+        cairo_surface_destroy(surface);
+
+        const tk::BitmapPtr back = render::decodePngFile(file);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->width, w);
+        EXPECT_EQ(back->height, h);
+        EXPECT_EQ(back->pixels, expected.pixels);
+        EXPECT_EQ(colorType(file), c.colorType) << "an opaque frame is written without alpha";
+    }
+}
+
+TEST_F(PngWriterTest, one_writer_writes_pictures_of_any_size_in_turn) {
+    for (int w : {5, 300, 1, 17}) {
+        SCOPED_TRACE(w);
+        tk::Bitmap b;
+        b.width = w;
+        b.height = 2;
+        for (int i = 0; i < w * 2; ++i) {
+            const auto alpha = static_cast<std::uint32_t>(i * 37 % 256);
+            // Straight alpha: a transparent pixel has no colour to keep.
+            b.pixels.push_back(alpha == 0 ? 0u : (alpha << 24) | (0x00102030u * static_cast<std::uint32_t>(i % 3 + 1)));
+        }
+        const fs::path file = dir_ / ("w" + std::to_string(w) + ".png");
+        ASSERT_TRUE(writer_.write(b, file));
+        const tk::BitmapPtr back = render::decodePngFile(file);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->pixels, b.pixels);
+        std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
+        std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_EQ(writer_.encode(b), bytes) << "in memory as in the file";
+    }
+}
+
+TEST_F(PngWriterTest, what_cannot_be_written_says_so) {
+    tk::Bitmap b;
+    b.width = 2;
+    b.height = 1;
+    b.pixels = {0xFF000000u, 0xFFFFFFFFu};
+    EXPECT_FALSE(writer_.write(b, dir_ / "no-such-folder" / "x.png"));
+    EXPECT_FALSE(writer_.write(b, dir_)) << "a folder";
+    if (fs::exists("/dev/full")) {
+        EXPECT_FALSE(writer_.write(b, "/dev/full")) << "a full disk";
+    }
+    b.pixels.pop_back();
+    EXPECT_FALSE(writer_.write(b, dir_ / "short.png")) << "fewer pixels than its size";
+    const std::uint32_t pixel = 0xFF000000u;
+    EXPECT_FALSE(writer_.writePremultiplied(reinterpret_cast<const unsigned char*>(&pixel), 1, 1, 2, dir_ / "s.png"))
+        << "rows shorter than a pixel";
+    EXPECT_FALSE(writer_.writePremultiplied(nullptr, 1, 1, 4, dir_ / "n.png"));
+}
+
+}  // namespace
