@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "render/BitmapSurfaceCache.h"
@@ -384,10 +388,37 @@ tk::BitmapPtr drawDefaultImage(const ImageSpec& spec) {
     return bitmap;
 }
 
+std::string imageSetFingerprint() {
+    // Raise when the drawing changes in a way the entries do not show.
+    constexpr std::uint64_t DRAWING_VERSION = 1;
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    auto mix = [&h](std::string_view bytes) {
+        for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xFF) * 1099511628211ull;  // separator
+    };
+    mix(std::to_string(DRAWING_VERSION));
+    for (const auto& spec : defaultImageSet()) {
+        mix(spec.name);
+        mix(std::to_string(spec.width) + "x" + std::to_string(spec.height));
+        mix(std::to_string(static_cast<int>(imageKindOf(spec.name))));
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return std::to_string(defaultImageSet().size()) + " images " + text;
+}
+
+bool isCurrentImageSet(const std::filesystem::path& dir) {
+    std::ifstream in(dir / IMAGE_SET_STAMP);
+    std::string stamp;
+    return in && std::getline(in, stamp) && stamp == imageSetFingerprint();
+}
+
 void writeImageSet(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) throw std::runtime_error("cannot create " + dir.string() + ": " + ec.message());
+    const auto stamp = dir / IMAGE_SET_STAMP;
+    std::filesystem::remove(stamp, ec);
     for (const auto& spec : defaultImageSet()) {
         const auto bitmap = drawDefaultImage(spec);
         const auto path = dir / (spec.name + ".png");
@@ -397,6 +428,16 @@ void writeImageSet(const std::filesystem::path& dir) {
             if (!writePng(*bitmap, glow)) throw std::runtime_error("cannot write " + glow.string());
         }
     }
+    // Written whole under another name first: a reader never sees half a stamp.
+    const auto partial = dir / (std::string(IMAGE_SET_STAMP) + ".partial");
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << imageSetFingerprint() << "\n";
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
+    }
+    std::filesystem::rename(partial, stamp, ec);
+    if (ec) throw std::runtime_error("cannot write " + stamp.string() + ": " + ec.message());
 }
 
 }  // namespace render

@@ -36,7 +36,15 @@ tk::BitmapPtr drawDefaultImage(const ImageSpec& spec);
 
 /// Writes NAME.png for every entry into `dir` (created if needed). The glow of the gift dialog is
 /// read from a file whose name differs from its drawable's, so it is written under both names.
-/// Throws std::runtime_error naming the file that could not be written.
+/// Last of all it writes the set's stamp (IMAGE_SET_STAMP, holding imageSetFingerprint()), so a
+/// set cut short has none. Throws std::runtime_error naming the file that could not be written.
 void writeImageSet(const std::filesystem::path& dir);
+
+/// The name of the stamp file of a written set.
+inline constexpr const char* IMAGE_SET_STAMP = ".imageset";
+/// A text that changes whenever an entry's name, size or kind does, or the drawing's version.
+std::string imageSetFingerprint();
+/// True when `dir` holds a whole set written for this fingerprint.
+bool isCurrentImageSet(const std::filesystem::path& dir);
 
 }  // namespace render

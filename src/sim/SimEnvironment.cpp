@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "render/DefaultImageSet.h"
 #include "render/PangoTextMeasurer.h"
@@ -42,20 +44,38 @@ std::shared_ptr<tk::BaseAnimation> makeGiftAnimation() {
 }
 
 // Drawing the whole image set takes most of a simulated host's start-up, and it is the same for
-// every host, so each process draws it once and copies the files into each resource directory.
+// every host, so the build draws it once into its own tree (OPSUI_IMAGE_SET_DIR) and each host
+// copies the files into its resource directory. A program without a current set there (installed
+// elsewhere, or built apart from it) draws the set once per process into a temporary folder.
 class GeneratedImageSet {
 public:
-    GeneratedImageSet() : dir_(makeTempDir()) { render::writeImageSet(dir_); }
+    GeneratedImageSet() {
+#ifdef OPSUI_IMAGE_SET_DIR
+        if (render::isCurrentImageSet(OPSUI_IMAGE_SET_DIR)) {
+            dir_ = OPSUI_IMAGE_SET_DIR;
+            files_ = pngFilesIn(dir_);
+            return;
+        }
+#endif
+        dir_ = makeTempDir();
+        owned_ = true;
+        render::writeImageSet(dir_);
+        files_ = pngFilesIn(dir_);
+    }
     ~GeneratedImageSet() {
+        if (!owned_) return;
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
     GeneratedImageSet(const GeneratedImageSet&) = delete;
     GeneratedImageSet& operator=(const GeneratedImageSet&) = delete;
 
+    const std::filesystem::path& dir() const { return dir_; }
+
     void copyTo(const std::filesystem::path& target) const {
-        std::filesystem::copy(dir_, target,
-            std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+        for (const auto& name : files_) {
+            std::filesystem::copy_file(dir_ / name, target / name, std::filesystem::copy_options::overwrite_existing);
+        }
     }
 
     static const GeneratedImageSet& instance() {
@@ -64,7 +84,17 @@ public:
     }
 
 private:
+    static std::vector<std::string> pngFilesIn(const std::filesystem::path& dir) {
+        std::vector<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".png") out.push_back(entry.path().filename().string());
+        }
+        return out;
+    }
+
     std::filesystem::path dir_;
+    bool owned_ = false;
+    std::vector<std::string> files_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -123,6 +124,14 @@ TEST(DefaultImageSetTest, writing_the_set_gives_a_decodable_file_per_name_and_th
         EXPECT_EQ(decoded->height, spec.height);
     }
     EXPECT_NE(render::decodePngFile(dir / "tivoran_each_dialogguang.png"), nullptr);
+    // The stamp comes last and says which set this is: without it, or with another, the folder
+    // is no current set.
+    EXPECT_TRUE(render::isCurrentImageSet(dir));
+    std::ofstream(dir / render::IMAGE_SET_STAMP, std::ios::trunc) << "110 images 0000000000000000\n";
+    EXPECT_FALSE(render::isCurrentImageSet(dir));
+    fs::remove(dir / render::IMAGE_SET_STAMP);
+    EXPECT_FALSE(render::isCurrentImageSet(dir));
+    EXPECT_FALSE(render::isCurrentImageSet(dir / "missing"));
     fs::remove_all(dir.parent_path());
 }
 
