@@ -60,17 +60,28 @@ float PangoTextMeasurer::advance(std::string_view text, float sizePx, bool bold)
     if (text.empty() || !(sizePx > 0)) return 0;
     AdvanceKey key{std::string(text), sizePx, bold};
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    float width = 0;
+    if (auto it = olderAdvances_.find(key); it != olderAdvances_.end()) {
+        width = it->second;
+    } else {
+        width = measureAdvance(key.text, sizePx, bold);
+    }
+    if (advances_.size() >= kMaxCachedAdvances) {
+        olderAdvances_ = std::move(advances_);
+        advances_.clear();
+    }
+    advances_.emplace(std::move(key), width);
+    return width;
+}
+
+float PangoTextMeasurer::measureAdvance(const std::string& text, float sizePx, bool bold) {
 
     PangoLayout* layout = FontSetup::instance().newLayout(sizePx, bold);
-    pango_layout_set_text(layout, key.text.data(), static_cast<int>(key.text.size()));
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     PangoRectangle logical{};
     pango_layout_get_extents(layout, nullptr, &logical);
     g_object_unref(layout);
-    const float width = static_cast<float>(logical.width) / PANGO_SCALE;
-
-    if (advances_.size() >= kMaxCachedAdvances) advances_.clear();
-    advances_.emplace(std::move(key), width);
-    return width;
+    return static_cast<float>(logical.width) / PANGO_SCALE;
 }
 
 tk::FontMetrics PangoTextMeasurer::metrics(float sizePx) const {

@@ -26,6 +26,8 @@ public:
     static bool fontAvailable();
 
 private:
+    static float measureAdvance(const std::string& text, float sizePx, bool bold);
+
     struct AdvanceKey {
         std::string text;
         float sizePx;
@@ -37,7 +39,10 @@ private:
     };
 
     // Line breaking asks for the same prefixes again and again; measuring is the costly part.
+    // Two generations: when the newer fills up it becomes the older and the oldest goes, so
+    // the texts every opening of a screen measures stay, however many others came between.
     mutable std::unordered_map<AdvanceKey, float, AdvanceKeyHash> advances_;
+    mutable std::unordered_map<AdvanceKey, float, AdvanceKeyHash> olderAdvances_;
     mutable std::map<float, tk::FontMetrics> metrics_;
 };
 
