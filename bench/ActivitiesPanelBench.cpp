@@ -1,21 +1,62 @@
-// The activities panel on the simulated host with growing activity lists: opening it (build,
-// bind, show and the first frame), a row tap, and a refresh, beside a floor that only allocates
-// and links as many plain view-sized objects as there are activities.
+// The activities panel on the simulated host, warm (its pictures decoded and its text measured
+// by earlier openings): opening it (build, bind, show and the first frame), a row tap and a
+// refresh, with 10 and 10,000 activities and 1 and 50 adverts; a screenshot of it, drawing and
+// encoding apart; and 10,000 open, close and destroy cycles.
+//
+// Each figure runs beside its floor, registered with the numbers measured on the screen itself:
+// building and laying out as many plain toolkit views as the action leaves alive (an opening
+// its whole panel), without pictures or text, with as many heap allocations in all. A
+// screenshot's floors are clearing the frame and writing as many bytes as its PNG holds; a whole
+// run's floor is starting the same program to print its help.
+
+// GCC 12 takes the counting operator new below for a mismatch with its free(), and warns of an
+// overlap in the standard library's string concatenation that cannot happen; both are false.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "module/Module.h"
 #include "module/activities_panel/ActivitiesPanel.h"
+#include "render/Renderer.h"
 #include "sim/SimHost.h"
+#include "toolkit/LinearLayout.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Every heap allocation of the process is counted, so a floor can make as many as the screen.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 using sim::Json;
 
-Json fixtureWith(int activities) {
+Json fixtureWith(int activities, int adverts) {
     Json list = Json::array();
     for (int i = 0; i < activities; ++i) {
         const std::string id = std::to_string(i);
@@ -25,20 +66,29 @@ Json fixtureWith(int activities) {
             {"titleicon", i % 2 == 0 ? "1" : "2"}, {"realicon", "1"}, {"user_finish_time", "0"},
             {"currentTime", 1767225600}, {"act_beg_time", 1766620800}, {"act_end_time", 1769904000}});
     }
-    Json adverts = Json::array({{{"act_id", "a1"}, {"act_style", "4"}, {"info_id", "9a1"}, {"pic_url", "https://img.test/a.png"}}});
+    Json ads = Json::array();
+    for (int i = 0; i < adverts; ++i) {
+        const std::string id = "a" + std::to_string(i);
+        ads.push_back({{"act_id", id}, {"act_style", "4"}, {"info_id", "9" + id}, {"pic_url", "https://img.test/a.png"}});
+    }
     return {{"device", {{"width", 1920}, {"height", 1080}, {"scaledDensity", 3.0}}},
         {"switches", {{"main_act_switch", "1"}, {"lucky_act_switch", "1"}}},
+        {"images", {{"https://img.test/a.png", {{"width", 600}, {"height", 300}, {"color", "#3366cc"}}},
+                       {"https://img.test/p.png", {{"width", 600}, {"height", 300}, {"color", "#cc6633"}}}}},
         {"host", {{"sdk_act_id", {"20112"}}, {"sdk_ads_id", {"20111"}}, {"initMode", {{"buyType", "1"}}},
-                     {"dataMap", {{"20112", list}, {"20111", adverts}}}}}};
+                     {"dataMap", {{"20112", list}, {"20111", ads}}}}}};
 }
 
-// One host and one module for a whole benchmark: a host is costly to make (its resource folder).
+// One host and one module for a whole benchmark, text measured with the renderer's font.
 struct Loaded {
-    explicit Loaded(int activities)
-        : host(sim::parseFixture(fixtureWith(activities), "bench.json"), sim::SimOptions{{}, false}), module(host) {
+    Loaded(int activities, int adverts)
+        : host(sim::parseFixture(fixtureWith(activities, adverts), "bench.json")), module(host) {
         host.setModule(&module);
         module.setConsoleSink([](const std::string&) {});
         module.callByName("saveSwitch", {ctx(), dir()});
+        // Warm: the pictures are decoded and the texts measured once before anything is timed.
+        open();
+        close();
     }
     tk::Context* ctx() { return &host.environment().context(); }
     std::string dir() { return host.environment().resourceDir().string(); }
@@ -50,6 +100,18 @@ struct Loaded {
         module.callByName("showDialogByFlag", {"4", ctx(), dir()});
         frame();
     }
+    void close() {
+        module.callByName("closeAllDialog", {});
+        module.callByName("onDestory", {});
+        frame();
+        // The transcript is not what is measured: it is let go as a streaming run does.
+        host.transcript().release(host.transcript().size());
+    }
+    void tap(int position) {
+        panel().listView()->performItemClick(nullptr, position, position);
+        frame();
+        host.transcript().release(host.transcript().size());
+    }
     opsui::ActivitiesPanel& panel() {
         return *dynamic_cast<opsui::ActivitiesPanel*>(module.screens().activitiesPanel.get());
     }
@@ -58,61 +120,231 @@ struct Loaded {
     opsui::Module module;
 };
 
-void BM_OpenPanel(benchmark::State& state) {
-    Loaded loaded(static_cast<int>(state.range(0)));
+// Views made and allocations of one action, as the floors are given them.
+struct Work {
+    long views = 0;
+    long allocations = 0;
+};
+
+template <class F>
+Work measure(F&& action) {
+    const long made = tk::View::liveCount();
+    const long allocated = allocations.load();
+    action();
+    return {std::max(0L, tk::View::liveCount() - made), allocations.load() - allocated};
+}
+
+void setCounters(benchmark::State& state, const Work& w) {
+    state.counters["views"] = static_cast<double>(w.views);
+    state.counters["allocs"] = static_cast<double>(w.allocations);
+}
+
+void openPanel(benchmark::State& state, int activities, int adverts) {
+    Loaded loaded(activities, adverts);
+    Work w;
     for (auto _ : state) {
-        loaded.open();
+        w = measure([&] { loaded.open(); });
         state.PauseTiming();
-        loaded.module.callByName("closeAllDialog", {});
-        loaded.module.callByName("onDestory", {});
-        loaded.frame();
+        loaded.close();
         state.ResumeTiming();
     }
+    setCounters(state, w);
 }
 
-void BM_RowTap(benchmark::State& state) {
-    Loaded loaded(static_cast<int>(state.range(0)));
+void rowTap(benchmark::State& state, int activities, int adverts) {
+    Loaded loaded(activities, adverts);
     loaded.open();
     int position = 0;
+    Work w;
     for (auto _ : state) {
         // Alternate rows so each tap shows a notice rather than bringing the adverts back.
-        loaded.panel().listView()->performItemClick(nullptr, position, position);
-        loaded.frame();
+        w = measure([&] { loaded.tap(position); });
         position = 1 - position;
     }
+    setCounters(state, w);
 }
 
-void BM_Refresh(benchmark::State& state) {
-    Loaded loaded(static_cast<int>(state.range(0)));
+void refresh(benchmark::State& state, int activities, int adverts) {
+    Loaded loaded(activities, adverts);
     loaded.open();
+    Work w;
     for (auto _ : state) {
-        loaded.module.callByName("dataBindToView", {});
-        loaded.frame();
+        w = measure([&] {
+            loaded.module.callByName("dataBindToView", {});
+            loaded.frame();
+        });
+        loaded.host.transcript().release(loaded.host.transcript().size());
     }
+    setCounters(state, w);
 }
 
-// What any panel of N rows must at least pay: N view-sized allocations linked together.
-void BM_FloorAllocateAndLink(benchmark::State& state) {
-    struct Node {
-        std::unique_ptr<Node> next;
-        unsigned char body[sizeof(tk::View)];
-    };
-    const auto count = state.range(0);
-    for (auto _ : state) {
-        std::unique_ptr<Node> head;
-        for (std::int64_t i = 0; i < count; ++i) {
-            auto node = std::make_unique<Node>();
-            node->next = std::move(head);
-            head = std::move(node);
+// The floor of an action that made `views` views in `allocations` allocations: as many plain
+// views made, placed in a row and laid out, and the rest of the allocations as small blocks.
+void floorViews(benchmark::State& state, Work work) {
+    Loaded loaded(0, 0);
+    tk::Context& context = *loaded.ctx();
+    auto build = [&] {
+        auto row = std::make_shared<tk::LinearLayout>(context, tk::LinearLayout::HORIZONTAL);
+        for (long i = 0; i < work.views; ++i) {
+            row->addView(std::make_shared<tk::View>(context), tk::LayoutParams(10, 10, tk::LayoutParams::Kind::Linear));
         }
-        benchmark::DoNotOptimize(head.get());
-        while (head) head = std::move(head->next);  // unlinked one by one: no deep recursion
+        row->measure(tk::MeasureSpec::exactly(1920), tk::MeasureSpec::exactly(1080));
+        row->layout(0, 0, 1920, 1080);
+        return row;
+    };
+    const long own = measure([&] { benchmark::DoNotOptimize(build().get()); }).allocations;
+    const long extra = std::max(0L, work.allocations - own);
+    std::vector<std::unique_ptr<char[]>> blocks;
+    blocks.reserve(static_cast<std::size_t>(extra));
+    Work w;
+    for (auto _ : state) {
+        std::shared_ptr<tk::LinearLayout> row;
+        w = measure([&] {
+            row = build();
+            for (long i = 0; i < extra; ++i) blocks.emplace_back(new char[32]);
+            benchmark::DoNotOptimize(blocks.data());
+        });
+        state.PauseTiming();
+        blocks.clear();
+        row.reset();
+        state.ResumeTiming();
     }
+    setCounters(state, w);
 }
 
-BENCHMARK(BM_OpenPanel)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RowTap)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Refresh)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FloorAllocateAndLink)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// A screenshot of the open panel: the drawing of the frame, and its encoding as PNG.
+void screenshotDraw(benchmark::State& state) {
+    Loaded loaded(10, 1);
+    loaded.open();
+    render::Renderer renderer(render::RenderOptions{}, loaded.host.environment().bitmapCache());
+    const auto& windows = loaded.host.environment().windowManager();
+    for (auto _ : state) renderer.drawFrame(render::Renderer::layersOf(windows), 1920, 1080);
+}
+
+std::filesystem::path scratch(const char* name) {
+    return std::filesystem::temp_directory_path() / (std::string("opsui-bench-") + std::to_string(::getpid()) + "-" + name);
+}
+
+void screenshotEncode(benchmark::State& state) {
+    Loaded loaded(10, 1);
+    loaded.open();
+    render::Renderer renderer(render::RenderOptions{}, loaded.host.environment().bitmapCache());
+    renderer.drawFrame(render::Renderer::layersOf(loaded.host.environment().windowManager()), 1920, 1080);
+    const auto file = scratch("shot.png");
+    for (auto _ : state) {
+        if (!renderer.writeFramePng(file)) state.SkipWithError("cannot write the screenshot");
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    std::filesystem::remove(file);
+}
+
+// The floors of a screenshot: clearing a frame of that size, and writing as many bytes as its file.
+void floorScreenshotDraw(benchmark::State& state) {
+    render::Renderer renderer;
+    for (auto _ : state) renderer.drawFrame({}, 1920, 1080);
+}
+
+void floorScreenshotWrite(benchmark::State& state, std::size_t bytes) {
+    const std::vector<char> data(bytes, 'x');
+    const auto file = scratch("raw.bin");
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        if (!f || std::fwrite(data.data(), 1, data.size(), f) != data.size()) state.SkipWithError("cannot write");
+        if (f) std::fclose(f);
+    }
+    std::filesystem::remove(file);
+}
+
+// 10,000 cycles of opening, closing and destroying the panel, the transcript streamed to a file:
+// the views alive come back to where they were after every destroy, and the heap grows by no
+// more than the bytes per cycle reported.
+void openCloseDestroyCycles(benchmark::State& state) {
+    Loaded loaded(10, 1);
+    const auto file = scratch("transcript.jsonl");
+    loaded.host.transcript().streamTo(file);
+    const long baseline = tk::View::liveCount();
+    long leftOver = 0;
+    std::size_t heapBefore = 0;
+    std::int64_t cycles = 0;
+    for (auto _ : state) {
+        if (cycles == 100) heapBefore = mallinfo2().uordblks;  // after the first cycles settled
+        loaded.open();
+        loaded.close();
+        leftOver = std::max(leftOver, tk::View::liveCount() - baseline);
+        ++cycles;
+    }
+    const std::size_t heapAfter = mallinfo2().uordblks;
+    loaded.host.transcript().closeStream();
+    state.counters["viewsLeftAfterDestroy"] = static_cast<double>(leftOver);
+    state.counters["heapGrowthPerCycle"] =
+        cycles > 100 ? (static_cast<double>(heapAfter) - static_cast<double>(heapBefore)) / static_cast<double>(cycles - 100) : 0;
+    state.counters["transcriptPerCycle"] =
+        static_cast<double>(std::filesystem::file_size(file)) / static_cast<double>(std::max<std::int64_t>(cycles, 1));
+    std::filesystem::remove(file);
+}
+
+// A whole `opsui-sim run` of a bundled scenario, from the process's start to its exit, beside a
+// start of the same program that does nothing (its help text).
+void runProgram(benchmark::State& state, std::string command) {
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) state.SkipWithError(("failed: " + command).c_str());
+    }
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const auto us = benchmark::kMicrosecond;
+    for (int activities : {10, 10000}) {
+        for (int adverts : {1, 50}) {
+            const std::string args = "/" + std::to_string(activities) + "/" + std::to_string(adverts);
+            // The work a screen does, measured once on its own host, sets its floor's numbers.
+            Work opening;
+            Work tapping;
+            Work refreshing;
+            {
+                Loaded loaded(activities, adverts);
+                opening = measure([&] { loaded.open(); });
+                tapping = measure([&] { loaded.tap(1); });
+                refreshing = measure([&] {
+                    loaded.module.callByName("dataBindToView", {});
+                    loaded.frame();
+                });
+            }
+            benchmark::RegisterBenchmark(("BM_OpenPanel" + args).c_str(), openPanel, activities, adverts)->Unit(us);
+            benchmark::RegisterBenchmark(("BM_FloorOpenPanel" + args).c_str(), floorViews, opening)->Unit(us);
+            benchmark::RegisterBenchmark(("BM_RowTap" + args).c_str(), rowTap, activities, adverts)->Unit(us);
+            benchmark::RegisterBenchmark(("BM_FloorRowTap" + args).c_str(), floorViews, tapping)->Unit(us);
+            benchmark::RegisterBenchmark(("BM_Refresh" + args).c_str(), refresh, activities, adverts)->Unit(us);
+            benchmark::RegisterBenchmark(("BM_FloorRefresh" + args).c_str(), floorViews, refreshing)->Unit(us);
+        }
+    }
+    benchmark::RegisterBenchmark("BM_ScreenshotDraw", screenshotDraw)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FloorScreenshotDraw", floorScreenshotDraw)->Unit(benchmark::kMillisecond);
+    std::size_t pngBytes = 0;
+    {
+        Loaded loaded(10, 1);
+        loaded.open();
+        render::Renderer renderer(render::RenderOptions{}, loaded.host.environment().bitmapCache());
+        renderer.drawFrame(render::Renderer::layersOf(loaded.host.environment().windowManager()), 1920, 1080);
+        const auto file = scratch("size.png");
+        if (renderer.writeFramePng(file)) pngBytes = std::filesystem::file_size(file);
+        std::filesystem::remove(file);
+    }
+    benchmark::RegisterBenchmark("BM_ScreenshotEncode", screenshotEncode)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FloorScreenshotWrite", floorScreenshotWrite, pngBytes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_OpenCloseDestroyCycles", openCloseDestroyCycles)->Iterations(10000)->Unit(us);
+
+    const std::string sim = OPSUI_SIM_PROGRAM;
+    const std::string out = scratch("run").string();
+    benchmark::RegisterBenchmark("BM_ScenarioRun/activities-panel", runProgram,
+        sim + " run " OPSUI_SCENARIOS_DIR "/activities-panel.json --out " + out + " > /dev/null")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FloorProgramStart", runProgram, sim + " --help > /dev/null")->Unit(benchmark::kMillisecond);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(out);
+    return 0;
+}
