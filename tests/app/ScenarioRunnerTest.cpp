@@ -438,6 +438,20 @@ TEST_F(ScenarioRunnerTest, a_transcript_that_cannot_be_written_is_a_program_fail
     }
 }
 
+TEST_F(ScenarioRunnerTest, a_screenshot_that_cannot_be_written_is_a_program_failure_naming_it) {
+    // Screenshots are written while later steps run; one whose file cannot be made still fails
+    // the run, and the others are complete when it ends.
+    std::filesystem::create_directories(out_ / "02-taken.png");
+    const RunResult r = play(steps({R"({"screenshot": "01-first"})", R"({"screenshot": "02-taken"})",
+        R"({"advance": 10})", R"({"screenshot": "03-third"})"}));
+    EXPECT_EQ(r.status, RunStatus::ProgramFailed);
+    EXPECT_THAT(r.error, HasSubstr("cannot write"));
+    EXPECT_THAT(r.error, HasSubstr("02-taken.png"));
+    for (const char* name : {"01-first.png", "03-third.png"}) {
+        EXPECT_NE(render::decodePngFile(out_ / name), nullptr) << name;
+    }
+}
+
 TEST_F(ScenarioRunnerTest, a_calls_expectation_far_down_the_scenario_still_reads_every_line_since_the_last) {
     // Lines go to the file and memory lets go of what no later expectation reads; the lines that
     // a later calls expectation reads stay, however many steps lie between.

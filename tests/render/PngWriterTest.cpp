@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "render/BitmapSurfaceCache.h"
 #include "render/PngCodec.h"
+#include "render/PngWriteQueue.h"
 #include "render/PngWriter.h"
 
 namespace {
@@ -113,6 +116,41 @@ TEST_F(PngWriterTest, what_cannot_be_written_says_so) {
     EXPECT_FALSE(writer_.writePremultiplied(reinterpret_cast<const unsigned char*>(&pixel), 1, 1, 2, dir_ / "s.png"))
         << "rows shorter than a pixel";
     EXPECT_FALSE(writer_.writePremultiplied(nullptr, 1, 1, 4, dir_ / "n.png"));
+}
+
+TEST_F(PngWriterTest, queued_pictures_are_all_written_exactly_and_the_first_that_cannot_be_is_told) {
+    // More pictures than may be pending, each of its own colour, with one whose folder is missing
+    // in the middle: the failure comes back once (from a submission or the wait), the rest decode
+    // to their pixels after the wait.
+    const std::size_t count = render::PngWriteQueue::MAX_PENDING * 2 + 1;
+    const std::size_t bad = count / 2;
+    std::vector<tk::Bitmap> pictures;
+    std::vector<fs::path> files;
+    for (std::size_t i = 0; i < count; ++i) {
+        tk::Bitmap b;
+        b.width = 64;
+        b.height = 48;
+        b.pixels.assign(64 * 48, 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203u));
+        b.pixels[5] = 0x80FFFFFFu;
+        pictures.push_back(b);
+        files.push_back(i == bad ? dir_ / "no-such-folder" / "bad.png" : dir_ / ("p" + std::to_string(i) + ".png"));
+    }
+    std::vector<fs::path> told;
+    {
+        render::PngWriteQueue queue;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (auto failed = queue.submit(pictures[i], files[i])) told.push_back(*failed);
+        }
+        if (auto failed = queue.wait()) told.push_back(*failed);
+        EXPECT_EQ(queue.wait(), std::nullopt) << "a failure is told once";
+    }
+    EXPECT_EQ(told, std::vector<fs::path>{files[bad]});
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == bad) continue;
+        const tk::BitmapPtr back = render::decodePngFile(files[i]);
+        ASSERT_NE(back, nullptr) << files[i];
+        EXPECT_EQ(back->pixels, pictures[i].pixels) << files[i];
+    }
 }
 
 }  // namespace

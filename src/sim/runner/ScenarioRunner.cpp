@@ -10,6 +10,7 @@
 #include "module/Module.h"
 #include "render/ImageDiff.h"
 #include "render/PngCodec.h"
+#include "render/PngWriteQueue.h"
 #include "render/Renderer.h"
 #include "sim/NameSuggestion.h"
 #include "sim/runner/ModuleCallArgs.h"
@@ -134,6 +135,7 @@ struct ScenarioRunner::Impl {
     std::unique_ptr<opsui::host::NamedFunctions> module;
     std::unique_ptr<TouchDriver> touch;
     std::unique_ptr<render::Renderer> renderer;
+    render::PngWriteQueue pictureFiles;  // screenshots being written
     RunResult result;
     std::size_t callsFrom = 0;  // the first transcript line a calls expectation looks at
     std::string currentKind;
@@ -314,12 +316,15 @@ struct ScenarioRunner::Impl {
         const fs::path path = options.outDir / (s.name + ".png");
         const int w = static_cast<int>(std::lround(windows().screenWidth()));
         const int h = static_cast<int>(std::lround(windows().screenHeight()));
-        const tk::Bitmap picture = renderer->render(render::Renderer::layersOf(windows()), w, h);
-        if (!render::writePng(picture, path)) throw OutputError("cannot write " + path.string());
+        tk::Bitmap picture = renderer->render(render::Renderer::layersOf(windows()), w, h);
         result.screenshots.push_back(path);
         result.steps.back().pictures.push_back(path);
         std::string line = "screenshot " + path.string();
         if (!s.golden.empty()) line += golden(s, picture);
+        // Encoded while the next steps run; every file is complete before the run's end is told.
+        if (const auto failed = pictureFiles.submit(std::move(picture), path)) {
+            throw OutputError("cannot write " + failed->string());
+        }
         return line;
     }
 
@@ -600,6 +605,10 @@ struct ScenarioRunner::Impl {
 
     RunResult finish(std::ostream& out) {
         result.stepsTotal = static_cast<int>(scenario.steps.size());
+        if (const auto failed = pictureFiles.wait(); failed && result.status != RunStatus::ProgramFailed) {
+            result.status = RunStatus::ProgramFailed;
+            result.error = "cannot write " + failed->string();
+        }
         if (host && !host->transcript().closeStream() && result.status != RunStatus::ProgramFailed) {
             result.status = RunStatus::ProgramFailed;
             result.error = "cannot write " + result.transcriptFile.string();
