@@ -136,6 +136,7 @@ void ViewerSession::restart() {
     NullStream null;
     if (runner_) runner_->finish(null);
     runner_.reset();
+    renderer_.reset();  // its pictures were the old host's
     sim::RunOptions run;
     run.outDir = options_.outDir.empty() ? guard_.root() / "out" / scenario_.name : guard_.root() / options_.outDir;
     if (!guard_.contains(run.outDir)) {
@@ -294,7 +295,11 @@ Json ViewerSession::state() const {
 
 const std::string& ViewerSession::screenPng() {
     if (pngVersion_ != version_) {
-        if (!renderer_) renderer_ = std::make_unique<render::Renderer>();
+        // Pictures the screens already decoded are drawn from the host's cache, not decoded again.
+        if (!renderer_) {
+            renderer_ = std::make_unique<render::Renderer>(
+                render::RenderOptions{}, runner_->host().environment().bitmapCache());
+        }
         png_ = render::encodePng(renderer_->renderWindows(runner_->host().environment().windowManager()));
         if (png_.empty()) throw SessionError(SessionError::Kind::Refused, "the screen cannot be drawn");
         pngVersion_ = version_;
