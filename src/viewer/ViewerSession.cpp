@@ -331,6 +331,18 @@ Json ViewerSession::operations() {
     return out;
 }
 
+namespace {
+
+// `path` (relative to `base`) as seen from the folder of `savedAt`.
+std::string relativeTo(const fs::path& base, const std::string& path, const fs::path& savedAt) {
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(base / path, ec);
+    const fs::path from = fs::weakly_canonical(savedAt.parent_path(), ec);
+    return real.lexically_relative(from).generic_string();
+}
+
+}  // namespace
+
 Json ViewerSession::fixtureFor(const fs::path& savedAt) const {
     Json fixture = fixtureSource_;
     if (options_.device) {
@@ -344,13 +356,21 @@ Json ViewerSession::fixtureFor(const fs::path& savedAt) const {
             {"scaledDensity", options_.device->scaledDensity}};
         return fixture;
     }
-    if (fixture.is_string()) {
-        std::error_code ec;
-        const fs::path real = fs::weakly_canonical(fixtureBase_ / fixture.get<std::string>(), ec);
-        const fs::path from = fs::weakly_canonical(savedAt.parent_path(), ec);
-        return real.lexically_relative(from).generic_string();
-    }
+    if (fixture.is_string()) return relativeTo(fixtureBase_, fixture.get<std::string>(), savedAt);
     return fixture;
+}
+
+Json ViewerSession::savedStep(const Json& source, const fs::path& savedAt) const {
+    if (!source.is_object() || !source.contains("golden") || !source["golden"].is_string()) return source;
+    Json step = source;
+    const std::string golden = relativeTo(fixtureBase_, source["golden"].get<std::string>(), savedAt);
+    // A golden lies in the scenario's folder; one that would lie outside the new file's stays behind.
+    if (options_.device || golden.empty() || golden.starts_with("..")) {
+        step.erase("golden");
+    } else {
+        step["golden"] = golden;
+    }
+    return step;
 }
 
 std::string ViewerSession::scenarioText(const fs::path& savedAt) const {
@@ -359,7 +379,7 @@ std::string ViewerSession::scenarioText(const fs::path& savedAt) const {
     if (!fixture.is_null()) text += ",\n  \"fixture\": " + sim::Transcript::format(fixture);
     text += ",\n  \"steps\": [";
     for (std::size_t i = 0; i < played_; ++i) {
-        text += (i == 0 ? "\n    " : ",\n    ") + sim::Transcript::format(scenario_.steps[i].source);
+        text += (i == 0 ? "\n    " : ",\n    ") + sim::Transcript::format(savedStep(scenario_.steps[i].source, savedAt));
     }
     text += played_ == 0 ? "]\n}\n" : "\n  ]\n}\n";
     return text;

@@ -104,8 +104,10 @@ public:
     /// The operations a call step may name, with their parameters; "supplied" marks the ones
     /// the runner fills (context, resource directory).
     static sim::Json operations();
-    /// The played steps as scenario file text, its fixture as seen from `savedAt` (a path
-    /// beside the loaded fixture's is written relative to it).
+    /// The played steps as scenario file text, its fixture and golden pictures as seen from
+    /// `savedAt` (paths are written relative to it). A screenshot keeps its golden only where the
+    /// golden lies in the new file's folder, and not on another device than the fixture's, as the
+    /// goldens show the fixture's screen.
     std::string scenarioText(const std::filesystem::path& savedAt) const;
     /// Writes scenarioText() to `name` in the folder. Throws PathError. Returns the path.
     std::filesystem::path save(const std::string& name, bool overwrite);
@@ -130,6 +132,7 @@ private:
     sim::Json playOne();
     sim::Json stepJson(std::size_t index) const;
     sim::Json fixtureFor(const std::filesystem::path& savedAt) const;
+    sim::Json savedStep(const sim::Json& source, const std::filesystem::path& savedAt) const;
 
     SessionOptions options_;
     FolderGuard guard_;

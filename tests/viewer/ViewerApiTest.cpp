@@ -124,6 +124,38 @@ TEST_F(ViewerApiTest, a_recorded_scenario_replays_to_the_same_transcript) {
     ASSERT_TRUE(file["fixture"].is_string());
     EXPECT_TRUE(fs::equivalent(folder_ / file["fixture"].get<std::string>(),
         sourceDir() / "scenarios" / "fixtures" / "activities-panel.json"));
+    // The loaded screenshots' goldens lie in the source tree, outside the folder the file went
+    // to, where a scenario cannot name them: they stay behind, and the replay above passed.
+    int screenshots = 0;
+    for (const auto& step : file["steps"]) {
+        screenshots += step.contains("screenshot");
+        EXPECT_FALSE(step.contains("golden")) << step;
+    }
+    EXPECT_GT(screenshots, 0);
+}
+
+TEST_F(ViewerApiTest, a_saved_scenario_names_the_golden_pictures_from_where_it_lies) {
+    fs::create_directories(folder_ / "shots");
+    std::ofstream(folder_ / "shots" / "s.json") << R"({"fixture": {}, "steps": [{"call": "switchModule"},
+        {"screenshot": "a", "golden": "golden/a.png"}]})";
+    sim::RunOptions record;
+    record.outDir = folder_ / "recording";
+    record.record = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(sim::ScenarioRunner::runFile(folder_ / "shots" / "s.json", record, out, err).status, sim::RunStatus::Ok)
+        << err.str();
+    post("/api/open", {{"path", "shots/s.json"}});
+    post("/api/playTo", {{"count", 2}});
+    post("/api/save", {{"path", "top.json"}});
+    const Json file = Json::parse(readFile(folder_ / "top.json"));
+    EXPECT_EQ(file["steps"][1]["golden"], "shots/golden/a.png");
+
+    sim::RunOptions replay;
+    replay.outDir = folder_ / "replay";
+    const sim::RunResult result = sim::ScenarioRunner::runFile(folder_ / "top.json", replay, out, err);
+    EXPECT_EQ(result.status, sim::RunStatus::Ok) << err.str();
+    EXPECT_THAT(out.str(), HasSubstr("matches shots/golden/a.png"));
 }
 
 TEST_F(ViewerApiTest, playing_to_an_earlier_step_starts_again) {

@@ -33,6 +33,9 @@ TEST_F(ViewerDeviceTest, a_session_on_another_device_saves_its_device_in_the_fix
     ASSERT_TRUE(saved["fixture"].is_object());
     EXPECT_EQ(saved["fixture"]["device"], Json::parse(R"({"width": 1280.0, "height": 720.0, "scaledDensity": 2.0})"));
     EXPECT_TRUE(saved["fixture"].contains("host")) << "the rest of the fixture comes along";
+    // The goldens show the fixture's screen, not this one: the screenshots keep none.
+    for (const auto& step : saved["steps"]) EXPECT_FALSE(step.contains("golden")) << step;
+    EXPECT_TRUE(saved["steps"][3].contains("screenshot"));
 
     sim::RunOptions run;
     run.outDir = folder_ / "replay";
