@@ -27,6 +27,10 @@ struct Entry {
     int height;
     ImageKind kind;
     bool light = false;  // a pale body, for panels that carry dark text
+    // The design size the screens show it at, when they stretch it far from its own: the name is
+    // written for that size, so it reads upright once stretched.
+    int shownWidth = 0;
+    int shownHeight = 0;
 };
 
 using K = ImageKind;
@@ -54,7 +58,7 @@ constexpr Entry kEntries[] = {
     {"tivoran_left_box", 82, 82, K::Icon},
     {"tivoran_left_gonggao", 82, 82, K::Icon},
     {"tivoran_point", 23, 27, K::Badge},
-    {"tivoran_right_nullbg", 552, 462, K::Effect},  // a packaged overlay over the page area
+    {"tivoran_right_nullbg", 552, 462, K::Overlay},  // a packaged overlay over the page area
     // Notice page and advert carousel.
     {"tivoran_notice_title", 476, 51, K::Panel},
     {"tivoran_notice_button", 204, 68, K::Button},
@@ -103,7 +107,7 @@ constexpr Entry kEntries[] = {
     // Tip dialog.
     {"tivoran_tips_insidebg", 701, 284, K::Panel, true},
     {"tivoran_cancel_btn", 289, 92, K::Button},
-    {"tivoran_bankcard_tipstime", 300, 75, K::Panel, true},  // shown at 405 x 37
+    {"tivoran_bankcard_tipstime", 300, 75, K::Panel, true, 405, 37},
     // Wealth-card store.
     {"tivoran_bankcard_titlebg", 939, 67, K::Panel},
     {"tivoran_bankcard_bg", 938, 551, K::Panel},
@@ -121,22 +125,22 @@ constexpr Entry kEntries[] = {
     {"tivoran_bankcard_rightghostbg", 474, 40, K::Effect},  // shown 18 x 419
     {"tivoran_bankcard_font", 51, 56, K::Button},
     {"tivoran_bankcard_arrow", 51, 56, K::Button},
-    {"tivoran_bankcard_click", 474, 40, K::Button},
-    {"tivoran_bankcard_unclick", 474, 40, K::Button},
-    {"tivoran_bankcard_manage1", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manage2", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manage3", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manage4", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manage5", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manage6", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manage7", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manageclick1", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manageclick2", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manageclick3", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manageclick4", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manageclick5", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manageclick6", 474, 40, K::TextArt},
-    {"tivoran_bankcard_manageclick7", 474, 40, K::TextArt},
+    {"tivoran_bankcard_click", 474, 40, K::Button, false, 158, 72},
+    {"tivoran_bankcard_unclick", 474, 40, K::Button, false, 158, 72},
+    {"tivoran_bankcard_manage1", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manage2", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manage3", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manage4", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manage5", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manage6", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manage7", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manageclick1", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manageclick2", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manageclick3", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manageclick4", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manageclick5", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manageclick6", 474, 40, K::TextArt, false, 151, 56},
+    {"tivoran_bankcard_manageclick7", 474, 40, K::TextArt, false, 151, 56},
     {"tivoran_bankcard_getbg", 1136, 640, K::Backdrop},
     {"tivoran_bankcard_itembg", 198, 183, K::Panel},
     {"tivoran_bankcard_buttonclick", 140, 45, K::Button},
@@ -196,6 +200,7 @@ Rgb baseColor(ImageKind kind) {
         case ImageKind::Picture: return {0.10, 0.66, 0.58};
         case ImageKind::Effect: return {1.00, 0.86, 0.45};
         case ImageKind::Backdrop: return {0.05, 0.05, 0.12};
+        case ImageKind::Overlay: return {1.00, 0.40, 0.75};
     }
     return {0.5, 0.5, 0.5};
 }
@@ -316,28 +321,116 @@ void drawShape(cairo_t* cr, ImageKind kind, Rgb c, int width, int height, int bo
             cairo_set_source_rgba(cr, c.r, c.g, c.b, 0.70);
             cairo_paint(cr);
             break;
+        case ImageKind::Overlay: {
+            // A dashed frame and nothing inside: the page under the overlay stays readable.
+            const double line = std::max(2.0, m / 120);
+            const double dash[] = {line * 4, line * 3};
+            cairo_set_source_rgba(cr, c.r, c.g, c.b, 0.9);
+            cairo_set_line_width(cr, line);
+            cairo_set_dash(cr, dash, 2, 0);
+            cairo_rectangle(cr, line / 2, line / 2, w - line, h - line);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            break;
+        }
     }
 }
 
-void drawName(cairo_t* cr, const std::string& name, ImageKind kind, bool light, int width, int height) {
-    const float size = std::clamp(static_cast<float>(height) * 0.28f, 6.0f, 14.0f);
-    PangoLayout* layout = FontSetup::instance().newLayout(size, false);
-    pango_layout_set_text(layout, name.c_str(), -1);
-    pango_layout_set_width(layout, std::max(1, width - 4) * PANGO_SCALE);
+// The largest and smallest size a generated label is written at, in pixels.
+constexpr double LABEL_MAX_SIZE = 14;
+constexpr double LABEL_MIN_SIZE = 5;
+
+// Lays `text` out to fit a box of w x h pixels: the largest size that fits on one line, else the
+// largest that fits broken over lines (between words, inside a word only where one word is too
+// long), else one line at the smallest size with its start cut off, as the end of a name tells
+// it apart from its neighbours.
+PangoLayout* fittedLabel(const std::string& text, double w, double h, double preferred, PangoAlignment align,
+    LabelFit* fit = nullptr) {
+    const int width = std::max(1, static_cast<int>(w)) * PANGO_SCALE;
+    const double largest = std::clamp(std::floor(preferred), LABEL_MIN_SIZE, LABEL_MAX_SIZE);
+    auto make = [&](double size) {
+        PangoLayout* layout = FontSetup::instance().newLayout(static_cast<float>(size), false);
+        pango_layout_set_text(layout, text.c_str(), -1);
+        pango_layout_set_alignment(layout, align);
+        return layout;
+    };
+    auto done = [&](PangoLayout* layout, double size, bool elided) {
+        if (fit) {
+            PangoRectangle logical{};
+            pango_layout_get_pixel_extents(layout, nullptr, &logical);
+            *fit = {size, pango_layout_get_line_count(layout), elided, logical.width, logical.height};
+        }
+        return layout;
+    };
+    for (bool wrap : {false, true}) {
+        for (double size = largest; size >= LABEL_MIN_SIZE; size -= 1) {
+            PangoLayout* layout = make(size);
+            if (wrap) {
+                pango_layout_set_width(layout, width);
+                pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+            }
+            PangoRectangle logical{};
+            pango_layout_get_pixel_extents(layout, nullptr, &logical);
+            if (logical.width <= w && logical.height <= h) {
+                pango_layout_set_width(layout, width);  // aligned inside the box
+                return done(layout, size, false);
+            }
+            g_object_unref(layout);
+        }
+    }
+    PangoLayout* layout = make(LABEL_MIN_SIZE);
+    pango_layout_set_width(layout, width);
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_START);
-    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    return done(layout, LABEL_MIN_SIZE, true);
+}
+
+// Where a picture's name goes: in the middle of a picture that stands alone (a button, an icon),
+// in the top left corner of one that other views lie on or under (a panel, a backdrop, an
+// overlay, a glow), where the texts and pictures over it seldom are.
+bool labelInCorner(ImageKind kind) {
+    return kind == ImageKind::Panel || kind == ImageKind::Backdrop || kind == ImageKind::Overlay ||
+           kind == ImageKind::Effect;
+}
+
+void drawName(cairo_t* cr, const std::string& name, ImageKind kind, Rgb shape, bool light, int width, int height,
+    int border, int shownWidth, int shownHeight) {
+    // Words of a name break at its underscores.
+    std::string text = name;
+    for (char& ch : text) {
+        if (ch == '_') ch = ' ';
+    }
+    // Laid out at the size the picture is shown at, then drawn stretched to its own.
+    const double sx = shownWidth > 0 ? static_cast<double>(width) / shownWidth : 1.0;
+    const double sy = shownHeight > 0 ? static_cast<double>(height) / shownHeight : 1.0;
+    const double w = width / sx;
+    const double h = height / sy;
+    const bool corner = labelInCorner(kind);
+    // A button's texts sit in its middle, so its name keeps to a band along its foot.
+    const bool foot = kind == ImageKind::Button;
+    const double inset = corner ? (kind == ImageKind::Panel ? border + 2.0 : 4.0) : (foot ? std::max(2.0, h / 10) : 2.0);
+    const double boxWidth = w - 2 * inset;
+    // A corner label keeps to a band of two lines at the largest size, a foot label to a quarter.
+    const double boxHeight = corner ? std::min(h - 2 * inset, LABEL_MAX_SIZE * 2.6)
+                             : foot ? std::max(LABEL_MIN_SIZE * 1.4, h / 4)
+                                    : h - 2.0;
+    PangoLayout* layout = fittedLabel(text, boxWidth, boxHeight, foot ? boxHeight * 0.75 : h * 0.28,
+        corner ? PANGO_ALIGN_LEFT : PANGO_ALIGN_CENTER);
     PangoRectangle logical{};
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    // A backdrop's name sits in a corner, where the panels over it leave it readable.
-    const double y = kind == ImageKind::Backdrop ? 4 : (height - logical.height) / 2.0;
-    const bool darkText = light || kind == ImageKind::Icon || kind == ImageKind::Effect || kind == ImageKind::Button;
-    cairo_move_to(cr, 2, y);
-    if (darkText) {
+    const double y = corner ? inset : foot ? h - inset - logical.height : (h - logical.height) / 2.0;
+    cairo_save(cr);
+    cairo_scale(cr, sx, sy);
+    cairo_move_to(cr, inset, y);
+    if (kind == ImageKind::Overlay || kind == ImageKind::Effect) {
+        // Drawn in the shape's own colour, as these lie over anything.
+        cairo_set_source_rgb(cr, shape.r, shape.g, shape.b);
+    } else if (light || kind == ImageKind::Icon || kind == ImageKind::Button) {
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
     } else {
         cairo_set_source_rgb(cr, 1, 1, 1);
     }
     pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
     g_object_unref(layout);
 }
 
@@ -380,7 +473,8 @@ tk::BitmapPtr drawDefaultImage(const ImageSpec& spec) {
     Rgb color = toned(baseColor(kind), toneOf(spec.name));
     if (light) color = {0.75 + color.r * 0.25, 0.75 + color.g * 0.25, 0.75 + color.b * 0.25};
     drawShape(cr, kind, color, width, height, panelBorderWidth(spec));
-    drawName(cr, spec.name, kind, light, width, height);
+    drawName(cr, spec.name, kind, color, light, width, height, panelBorderWidth(spec), entry ? entry->shownWidth : 0,
+        entry ? entry->shownHeight : 0);
     cairo_destroy(cr);
     auto bitmap = std::make_shared<tk::Bitmap>(BitmapSurfaceCache::toBitmap(surface));
     bitmap->source = "drawable:" + spec.name;
@@ -388,9 +482,43 @@ tk::BitmapPtr drawDefaultImage(const ImageSpec& spec) {
     return bitmap;
 }
 
+LabelFit fitLabel(const std::string& text, double width, double height, double preferred) {
+    LabelFit fit{};
+    g_object_unref(fittedLabel(text, width, height, preferred, PANGO_ALIGN_CENTER, &fit));
+    return fit;
+}
+
+tk::Bitmap drawLabelledPicture(int width, int height, std::uint32_t argb, const std::string& label) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_font_options(cr, FontSetup::instance().fontOptions());
+    const double a = ((argb >> 24) & 0xFF) / 255.0;
+    const double r = ((argb >> 16) & 0xFF) / 255.0;
+    const double g = ((argb >> 8) & 0xFF) / 255.0;
+    const double b = (argb & 0xFF) / 255.0;
+    cairo_set_source_rgba(cr, r, g, b, a);
+    cairo_paint(cr);
+    PangoLayout* layout = fittedLabel(label, width - 4.0, height - 2.0, height * 0.28, PANGO_ALIGN_CENTER);
+    PangoRectangle logical{};
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    // Dark text on a light colour, light text on a dark one.
+    const double lightness = 0.299 * r + 0.587 * g + 0.114 * b;
+    const double text = lightness > 0.55 ? 0.1 : 1.0;
+    cairo_set_source_rgb(cr, text, text, text);
+    cairo_move_to(cr, 2, (height - logical.height) / 2.0);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    tk::Bitmap bitmap = BitmapSurfaceCache::toBitmap(surface);
+    cairo_surface_destroy(surface);
+    return bitmap;
+}
+
 std::string imageSetFingerprint() {
     // Raise when the drawing changes in a way the entries do not show.
-    constexpr std::uint64_t DRAWING_VERSION = 1;
+    constexpr std::uint64_t DRAWING_VERSION = 2;
     std::uint64_t h = 14695981039346656037ull;  // FNV-1a
     auto mix = [&h](std::string_view bytes) {
         for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
@@ -401,6 +529,9 @@ std::string imageSetFingerprint() {
         mix(spec.name);
         mix(std::to_string(spec.width) + "x" + std::to_string(spec.height));
         mix(std::to_string(static_cast<int>(imageKindOf(spec.name))));
+        if (const Entry* e = findEntry(spec.name)) {
+            mix(std::to_string(e->light) + " " + std::to_string(e->shownWidth) + "x" + std::to_string(e->shownHeight));
+        }
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));

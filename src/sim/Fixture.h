@@ -48,7 +48,8 @@ struct HostPatch {
     std::optional<opsui::host::OnlineMsgInfoModelPtr> onlineMsgInfo;
 };
 
-/// A picture at a network address: a plain image of that size and colour.
+/// A picture at a network address: drawn at that size in that colour, with the file name of the
+/// address written on it.
 struct NetworkImage {
     int width = 0;
     int height = 0;

@@ -1,5 +1,6 @@
 #include "sim/SimImages.h"
 
+#include "render/DefaultImageSet.h"
 #include "sim/HostArgs.h"
 #include "sim/SimHost.h"
 #include "toolkit/ImageView.h"
@@ -20,11 +21,13 @@ tk::BitmapPtr SimImages::networkBitmap(const std::string& address) {
     if (known == images_.end()) return nullptr;
     auto it = drawn_.find(address);
     if (it != drawn_.end()) return it->second;
-    auto bitmap = std::make_shared<tk::Bitmap>();
-    bitmap->width = known->second.width;
-    bitmap->height = known->second.height;
-    bitmap->pixels.assign(static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height),
-        known->second.color);
+    // The file name written on the picture tells a QA person which address a view shows.
+    std::string label = address.substr(0, address.find_first_of("?#"));
+    if (const auto slash = label.find_last_of('/'); slash != std::string::npos && slash + 1 < label.size()) {
+        label = label.substr(slash + 1);
+    }
+    auto bitmap = std::make_shared<tk::Bitmap>(
+        render::drawLabelledPicture(known->second.width, known->second.height, known->second.color, label));
     bitmap->source = "url:" + address;
     drawn_[address] = bitmap;
     return bitmap;

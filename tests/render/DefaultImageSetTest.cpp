@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -133,6 +135,116 @@ TEST(DefaultImageSetTest, writing_the_set_gives_a_decodable_file_per_name_and_th
     EXPECT_FALSE(render::isCurrentImageSet(dir));
     EXPECT_FALSE(render::isCurrentImageSet(dir / "missing"));
     fs::remove_all(dir.parent_path());
+}
+
+// The pixels of `b` inside the rectangle that differ from `fill` in colour.
+int inkPixels(const tk::Bitmap& b, std::uint32_t fill, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) n += (b.at(x, y) & 0xFFFFFF) != (fill & 0xFFFFFF);
+    }
+    return n;
+}
+
+TEST(DefaultImageSetTest, the_page_overlay_is_an_outline_with_a_clear_middle) {
+    const auto overlay = render::drawDefaultImage(*render::findImageSpec("tivoran_right_nullbg"));
+    ASSERT_EQ(overlay->width, 552);
+    const auto alpha = [&](int x, int y) { return overlay->at(x, y) >> 24; };
+    EXPECT_EQ(alpha(overlay->width / 2, overlay->height / 2), 0u) << "what lies beneath shows";
+    EXPECT_EQ(alpha(overlay->width / 3, overlay->height * 2 / 3), 0u);
+    // The dashed frame: along the left edge some pixels are drawn and some are gaps.
+    int drawn = 0;
+    for (int y = 0; y < overlay->height; ++y) drawn += alpha(1, y) > 0x80;
+    EXPECT_GT(drawn, overlay->height / 3);
+    EXPECT_LT(drawn, overlay->height);
+}
+
+TEST(DefaultImageSetTest, a_label_takes_the_largest_size_that_fits_then_wraps_then_is_cut_short) {
+    const std::string name = "tivoran bankcard buttonclick";
+    const struct Case {
+        const char* what;
+        std::string text;
+        double width, height, preferred;
+        double size;  // 0: below the preferred size, not the smallest
+        bool wrapped;
+        bool elided;
+    } cases[] = {
+        {"room to spare: the preferred size", "ad.png", 400, 100, 14, 14, false, false},
+        {"the preferred size is kept within 5 to 14", "ad.png", 400, 100, 40, 14, false, false},
+        {"a narrower box: a smaller size on one line", name, 150, 20, 14, 0, false, false},
+        {"narrow and tall: broken over lines", name, 60, 80, 14, 0, true, false},
+        {"too small for any of it: the smallest size, cut short", name, 30, 6, 14, 5, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto fit = render::fitLabel(c.text, c.width, c.height, c.preferred);
+        if (c.size > 0) {
+            EXPECT_EQ(fit.size, c.size);
+        } else {
+            EXPECT_LT(fit.size, std::min(c.preferred, 14.0));
+            EXPECT_GT(fit.size, 5);
+        }
+        EXPECT_EQ(fit.lines > 1, c.wrapped) << fit.lines << " lines";
+        EXPECT_EQ(fit.elided, c.elided);
+        if (!c.elided) {
+            EXPECT_LE(fit.width, c.width);
+            EXPECT_LE(fit.height, c.height);
+            // The largest size: one size up would not fit the same way.
+            if (fit.size < 14 && fit.size < c.preferred) {
+                const auto larger = render::fitLabel(c.text, c.width, c.height, fit.size + 1);
+                EXPECT_EQ(larger.size, fit.size);
+            }
+        }
+    }
+    EXPECT_LE(render::fitLabel(name, 30, 6, 14).width, 30) << "the cut-short line keeps to the box";
+}
+
+TEST(DefaultImageSetTest, a_network_picture_carries_its_file_name_in_a_colour_that_reads) {
+    const struct {
+        std::uint32_t color;
+        bool darkInk;
+    } cases[] = {{0xFFFFE070u, true}, {0xFF203040u, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.color);
+        const auto picture = render::drawLabelledPicture(200, 100, c.color, "prize-diamond.png");
+        ASSERT_EQ(picture.width, 200);
+        ASSERT_EQ(picture.height, 100);
+        EXPECT_EQ(picture.at(2, 2), c.color) << "the colour fills it";
+        // The name is written across the middle band and nowhere near the top and bottom.
+        EXPECT_GT(inkPixels(picture, c.color, 0, 30, 200, 70), 100);
+        EXPECT_EQ(inkPixels(picture, c.color, 0, 0, 200, 20), 0);
+        EXPECT_EQ(inkPixels(picture, c.color, 0, 80, 200, 100), 0);
+        std::uint32_t darkest = 0xFF, lightest = 0;
+        for (std::uint32_t px : picture.pixels) {
+            const std::uint32_t g = (px >> 8) & 0xFF;
+            darkest = std::min(darkest, g);
+            lightest = std::max(lightest, g);
+        }
+        if (c.darkInk) {
+            EXPECT_LT(darkest, 0x40u);
+        } else {
+            EXPECT_GT(lightest, 0xC0u);
+        }
+    }
+    // A picture too small for its name still gets one, cut short.
+    const auto tiny = render::drawLabelledPicture(1, 1, 0xFF000000u, "a-very-long-file-name.png");
+    EXPECT_EQ(tiny.width, 1);
+}
+
+TEST(DefaultImageSetTest, a_picture_stretched_where_it_is_shown_has_its_name_written_for_that_size) {
+    // The store's tab titles are 474 x 40 pictures shown 151 x 56: the name is laid out for the
+    // shown size and squeezed across, so its ink spans most of the picture's width.
+    const auto tab = render::drawDefaultImage(*render::findImageSpec("tivoran_bankcard_manage1"));
+    int left = tab->width, right = 0;
+    for (int y = 0; y < tab->height; ++y) {
+        for (int x = 0; x < tab->width; ++x) {
+            if ((tab->at(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GT(right - left, tab->width * 3 / 5) << "ink from " << left << " to " << right;
 }
 
 }  // namespace

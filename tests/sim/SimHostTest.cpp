@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -252,6 +253,11 @@ TEST_F(SimImagesTest, a_known_picture_replaces_the_fallback_after_the_delay) {
     looper().advance(1);
     EXPECT_EQ(shown(), "url:https://img.test/a.png");
     EXPECT_EQ(image_->drawable()->intrinsicWidth(), 20);
+    // Drawn in its colour with its file name written on it.
+    const auto bitmap = host_->images().networkBitmap("https://img.test/a.png");
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->at(0, 0), 0xFFFF8800u);
+    EXPECT_TRUE(std::any_of(bitmap->pixels.begin(), bitmap->pixels.end(), [](std::uint32_t p) { return p != 0xFFFF8800u; }));
 }
 
 TEST_F(SimImagesTest, an_unknown_address_keeps_the_fallback) {
