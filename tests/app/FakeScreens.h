@@ -38,6 +38,14 @@ public:
             host_->record("Test.dir", Json::array({(host_->environment().resourceDir() / "x.png").string()}));
         } else if (name == "hideButton") {
             content().findViewById(1)->setVisibility(tk::Visibility::Gone);
+        } else if (name == "dot") {
+            // A 16 x 16 blue square in the top left corner: 256 pixels.
+            auto dot = std::make_shared<tk::View>(context());
+            dot->setBackgroundColor(tk::Color::argb(255, 0, 0, 255));
+            tk::LayoutParams lp(16, 16, tk::LayoutParams::Kind::Frame);
+            lp.setMargins(10, 10, 0, 0);
+            dot->setLayoutParams(lp);
+            content().addView(dot);
         } else if (name == "paint") {
             content().findViewById(1)->setBackgroundColor(tk::Color::argb(255, 0, 0, 255));
         } else if (name == "showList") {

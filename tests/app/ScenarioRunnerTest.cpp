@@ -358,6 +358,9 @@ TEST_F(ScenarioRunnerTest, a_screenshot_is_compared_with_its_golden_and_a_mismat
         {steps({BUTTONS, shot}), "{}", true, "; matches golden/s.png\n"},
         {steps({BUTTONS, R"({"call": "paint"})", shot}), "{}", false,
             " pixels differ by more than 8 (worst 255); see s-golden.png and s-diff.png"},
+        // A change as small as a digit of a text: 256 of the 1136 x 640 screen's pixels.
+        {steps({BUTTONS, R"({"call": "dot"})", shot}), "{}", false,
+            ": 256 pixels differ by more than 8 (worst 255); see s-golden.png and s-diff.png"},
         {steps({BUTTONS, shot}), R"({"device": {"width": 1280, "height": 720}})", false,
             ": FAILED, the screen is 1280 x 720, the golden golden/s.png 1136 x 640; see s-golden.png and s-diff.png"},
     };

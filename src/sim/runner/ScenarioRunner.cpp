@@ -344,7 +344,7 @@ struct ScenarioRunner::Impl {
         }
         const auto diff = render::ImageDiff::compare(*expected, picture, GOLDEN_TOLERANCE);
         const std::size_t pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-        if (diff.sameSize && diff.differing * 1000 <= pixels * GOLDEN_SPARE_PER_MILLE) return "; matches " + s.golden;
+        if (diff.sameSize && diff.differing * 1000000 <= pixels * GOLDEN_SPARE_PER_MILLION) return "; matches " + s.golden;
         // The three pictures side by side in the output folder: what was drawn, the golden, where they differ.
         const fs::path copy = options.outDir / (s.name + "-golden.png");
         const fs::path diffPath = options.outDir / (s.name + "-diff.png");

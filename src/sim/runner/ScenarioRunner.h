@@ -56,11 +56,12 @@ struct RunOptions {
     std::filesystem::path junitFile;
 };
 
-/// A screenshot matches its golden when at most GOLDEN_SPARE_PER_MILLE of every thousand pixels
-/// differ by more than GOLDEN_TOLERANCE in some colour channel (text drawn by another version of
-/// the font library moves a few edge pixels).
+/// A screenshot matches its golden when at most GOLDEN_SPARE_PER_MILLION of every million pixels
+/// differ by more than GOLDEN_TOLERANCE in some colour channel: room for a few edge pixels that
+/// another version of the font library moves, and none for a changed digit (a few hundred pixels
+/// on a 1920 x 1080 screen). The same build draws a screen the same, pixel for pixel, on every run.
 inline constexpr int GOLDEN_TOLERANCE = 8;
-inline constexpr int GOLDEN_SPARE_PER_MILLE = 1;
+inline constexpr int GOLDEN_SPARE_PER_MILLION = 10;
 
 /// What one step did, as its line, the report and the JUnit file show it.
 struct StepOutcome {
