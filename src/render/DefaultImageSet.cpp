@@ -111,14 +111,14 @@ constexpr Entry kEntries[] = {
     // Wealth-card store.
     {"tivoran_bankcard_titlebg", 939, 67, K::Panel},
     {"tivoran_bankcard_bg", 938, 551, K::Panel},
-    {"tivoran_bankcard_bgbottom", 938, 551, K::Panel},
+    {"tivoran_bankcard_bgbottom", 938, 551, K::Panel, false, 879, 35},
     {"tivoran_bankcard_leftbg", 293, 418, K::Panel},
     {"tivoran_bankcard_leftdiamond", 60, 56, K::Icon},
     {"tivoran_bankcard_colordiamond", 18, 22, K::Icon},
     {"tivoran_bankcard_righttop", 474, 40, K::Panel},
     {"tivoran_bankcard_lefttop", 326, 120, K::Picture},
     {"tivoran_bankcard_rightbg", 572, 447, K::Panel},
-    {"tivoran_bankcard_isbuy", 74, 74, K::Button},
+    {"tivoran_bankcard_isbuy", 74, 74, K::Button, false, 236, 64},
     // The reward grid's picture; the summary's gifts decode it at 115 x 88, 117 x 90 and 74 x 74,
     // the grid's default at 104 x 104.
     {"tivoran_bankcard_default", 130, 100, K::Picture},
