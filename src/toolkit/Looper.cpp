@@ -1,5 +1,7 @@
 #include "toolkit/Looper.h"
 
+#include <limits>
+
 namespace tk {
 
 Looper::TaskId Looper::postAt(std::int64_t timeMs, Task task) {
@@ -42,8 +44,14 @@ void Looper::runDue() {
     }
 }
 
+std::int64_t Looper::later(std::int64_t ms) const {
+    std::int64_t at = 0;
+    if (__builtin_add_overflow(now_, std::max<std::int64_t>(0, ms), &at)) return std::numeric_limits<std::int64_t>::max();
+    return at;
+}
+
 void Looper::advance(std::int64_t ms) {
-    const std::int64_t target = now_ + std::max<std::int64_t>(0, ms);
+    const std::int64_t target = later(ms);
     while (runOneDue(target)) {
     }
     now_ = target;

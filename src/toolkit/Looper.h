@@ -21,9 +21,7 @@ public:
     TaskId post(Task task) { return postAt(now_, std::move(task)); }
     /// Runs before everything else already queued for now.
     TaskId postAtFront(Task task);
-    TaskId postDelayed(Task task, std::int64_t delayMs) {
-        return postAt(now_ + std::max<std::int64_t>(0, delayMs), std::move(task));
-    }
+    TaskId postDelayed(Task task, std::int64_t delayMs) { return postAt(later(delayMs), std::move(task)); }
     TaskId postAt(std::int64_t timeMs, Task task);
     /// Removes a queued task; false when it has run or was never queued.
     bool cancel(TaskId id);
@@ -31,8 +29,11 @@ public:
 
     /// Runs every task due at the current time, including tasks those tasks post for now.
     void runDue();
-    /// Moves the clock on by `ms`, running each task when its time comes.
+    /// Moves the clock on by `ms`, running each task when its time comes. The clock stops at the
+    /// end of its range rather than wrapping round.
     void advance(std::int64_t ms);
+    /// The time `ms` from now (a negative `ms` counts as 0), held at the end of the clock's range.
+    std::int64_t later(std::int64_t ms) const;
     /// Time of the earliest queued task, or -1 when the queue is empty.
     std::int64_t nextTaskTime() const;
     std::size_t pendingCount() const { return queue_.size(); }
