@@ -1,9 +1,11 @@
 #include "sim/Fixture.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <sstream>
 
+#include "sim/JsonReader.h"
+#include "sim/Limits.h"
 #include "sim/NameSuggestion.h"
 
 namespace sim {
@@ -31,16 +33,51 @@ double readNumber(const Json& j, const std::string& path) {
     return j.get<double>();
 }
 
-double readPositive(const Json& j, const std::string& path) {
-    double v = readNumber(j, path);
-    if (!(v > 0)) throw JsonError(path, "expected a number above 0");
+std::string figure(double v) {
+    if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<std::int64_t>(v));
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+double readInRange(const Json& j, const std::string& path, double min, double max, const char* what = "a number") {
+    const double v = readNumber(j, path);
+    if (!(v >= min && v <= max)) {
+        throw JsonError(path, std::string("expected ") + what + " from " + figure(min) + " to " + figure(max) + ", not " + figure(v));
+    }
     return v;
 }
 
+int readSide(const Json& j, const std::string& path, int max) {
+    const double v = readInRange(j, path, 1, max);
+    if (std::floor(v) != v) throw JsonError(path, "expected a whole number of pixels");
+    return static_cast<int>(v);
+}
+
 std::int64_t readMillis(const Json& j, const std::string& path) {
-    double v = readNumber(j, path);
-    if (v < 0) throw JsonError(path, "expected a number of milliseconds, 0 or more");
-    return static_cast<std::int64_t>(v);
+    // A fraction of a millisecond is dropped.
+    return static_cast<std::int64_t>(readInRange(j, path, 0, static_cast<double>(limits::MAX_CLOCK_STEP_MS), "a number of milliseconds"));
+}
+
+void requireLength(const Json& j, const std::string& path) {
+    if (j.size() > limits::MAX_LIST_LENGTH) {
+        throw JsonError(path, "a list of " + std::to_string(j.size()) + " entries, more than the " +
+            std::to_string(limits::MAX_LIST_LENGTH) + " allowed");
+    }
+}
+
+// A resource name becomes a file name in the resource directory: it must not lead out of it.
+std::string readResourceName(const Json& j, const std::string& path) {
+    if (!j.is_string()) throw JsonError(path, "expected a string");
+    const std::string name = j.get<std::string>();
+    if (name.size() > limits::MAX_NAME_LENGTH) {
+        throw JsonError(path, "a name of " + std::to_string(name.size()) + " bytes, more than the " +
+            std::to_string(limits::MAX_NAME_LENGTH) + " allowed");
+    }
+    const bool bad = name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string("/\\\0", 3)) != std::string::npos;
+    if (bad) throw JsonError(path, "expected an image name without a folder, such as \"tivoran_point\"");
+    return name;
 }
 
 Text readText(const Json& j, const std::string& path) {
@@ -51,17 +88,16 @@ Text readText(const Json& j, const std::string& path) {
 
 std::vector<std::string> readNames(const Json& j, const std::string& path) {
     if (!j.is_array()) throw JsonError(path, "expected a list");
+    requireLength(j, path);
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_string()) throw JsonError(JsonError::element(path, i), "expected a string");
-        out.push_back(j[i].get<std::string>());
-    }
+    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readResourceName(j[i], JsonError::element(path, i)));
     return out;
 }
 
 TextList readTextList(const Json& j, const std::string& path) {
     if (j.is_null()) return std::nullopt;
     if (!j.is_array()) throw JsonError(path, "expected a list");
+    requireLength(j, path);
     std::vector<Text> out;
     for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readText(j[i], JsonError::element(path, i)));
     return out;
@@ -80,9 +116,15 @@ DataMapPtr readDataMap(const Json& j, const std::string& path) {
 DeviceSpec readDevice(const Json& j, const std::string& path) {
     requireObject(j, path, {"width", "height", "scaledDensity"});
     DeviceSpec d;
-    if (j.contains("width")) d.width = readPositive(j["width"], JsonError::member(path, "width"));
-    if (j.contains("height")) d.height = readPositive(j["height"], JsonError::member(path, "height"));
-    if (j.contains("scaledDensity")) d.scaledDensity = readPositive(j["scaledDensity"], JsonError::member(path, "scaledDensity"));
+    for (const char* side : {"width", "height"}) {
+        if (!j.contains(side)) continue;
+        const double v = readInRange(j[side], JsonError::member(path, side), 1, limits::MAX_DEVICE_SIDE);
+        (std::string(side) == "width" ? d.width : d.height) = v;
+    }
+    if (j.contains("scaledDensity")) {
+        d.scaledDensity = readInRange(
+            j["scaledDensity"], JsonError::member(path, "scaledDensity"), limits::MIN_DENSITY, limits::MAX_DENSITY);
+    }
     return d;
 }
 
@@ -105,8 +147,8 @@ NetworkImage readImage(const Json& j, const std::string& path) {
     for (const char* key : {"width", "height", "color"}) {
         if (!j.contains(key)) throw JsonError(JsonError::member(path, key), "missing");
     }
-    img.width = static_cast<int>(readPositive(j["width"], JsonError::member(path, "width")));
-    img.height = static_cast<int>(readPositive(j["height"], JsonError::member(path, "height")));
+    img.width = readSide(j["width"], JsonError::member(path, "width"), limits::MAX_PICTURE_SIDE);
+    img.height = readSide(j["height"], JsonError::member(path, "height"), limits::MAX_PICTURE_SIDE);
     const std::string colorPath = JsonError::member(path, "color");
     if (!j["color"].is_string()) throw JsonError(colorPath, "expected a string");
     if (!tk::Color::tryParseColor(j["color"].get<std::string>(), img.color)) {
@@ -175,6 +217,7 @@ Fixture readFixture(const Json& j, const std::string& path) {
     if (j.contains("answers")) {
         const std::string ap = JsonError::member(path, "answers");
         if (!j["answers"].is_array()) throw JsonError(ap, "expected a list");
+        requireLength(j["answers"], ap);
         for (std::size_t i = 0; i < j["answers"].size(); ++i) {
             f.answers.push_back(readAnswer(j["answers"][i], JsonError::element(ap, i)));
         }
@@ -218,19 +261,21 @@ Fixture parseFixture(const Json& json, const std::string& fileName, const std::s
 Fixture parseFixtureText(const std::string& text, const std::string& fileName) {
     Json json;
     try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw FixtureError(fileName + ": not valid JSON: " + e.what());
+        json = JsonReader::parse(text);
+    } catch (const JsonError& e) {
+        throw FixtureError(fileName + ": " + e.what());
     }
     return parseFixture(json, fileName);
 }
 
 Fixture loadFixtureFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FixtureError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseFixtureText(text.str(), path.string());
+    std::string text;
+    try {
+        text = JsonReader::readFile(path);
+    } catch (const JsonError& e) {
+        throw FixtureError(path.string() + ": " + e.what());
+    }
+    return parseFixtureText(text, path.string());
 }
 
 }  // namespace sim

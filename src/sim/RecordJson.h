@@ -19,6 +19,7 @@
 #include "hostapi/ResponseActInfoModel.h"
 #include "hostapi/ResponseModel.h"
 #include "sim/JsonError.h"
+#include "sim/Limits.h"
 
 namespace sim {
 
@@ -38,6 +39,10 @@ template <class T>
 opsui::host::HostList<T> recordListFromJson(const Json& json, const std::string& path) {
     if (json.is_null()) return std::nullopt;
     if (!json.is_array()) throw JsonError(path, "expected a list");
+    if (json.size() > limits::MAX_LIST_LENGTH) {
+        throw JsonError(path, "a list of " + std::to_string(json.size()) + " entries, more than the " +
+            std::to_string(limits::MAX_LIST_LENGTH) + " allowed");
+    }
     std::vector<std::shared_ptr<T>> out;
     for (std::size_t i = 0; i < json.size(); ++i) out.push_back(recordFromJson<T>(json[i], JsonError::element(path, i)));
     return out;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <limits>
-#include <sstream>
 
+#include "sim/JsonReader.h"
+#include "sim/Limits.h"
 #include "sim/NameSuggestion.h"
 #include "sim/runner/ModuleCallArgs.h"
 #include "sim/runner/ViewIdNames.h"
@@ -49,23 +49,34 @@ double readNumber(const Json& j, const std::string& path) {
     return j.get<double>();
 }
 
+// A whole number from `min` to `max`; both bounds lie well inside the exact range of a double.
 std::int64_t readWhole(const Json& j, const std::string& path, std::int64_t min, std::int64_t max) {
     const double v = readNumber(j, path);
-    if (std::floor(v) != v || v < static_cast<double>(min) || v > static_cast<double>(max)) {
-        if (min == 0) throw JsonError(path, "expected a whole number, 0 or more, up to " + std::to_string(max));
-        throw JsonError(path, "expected a whole number");
+    if (std::floor(v) != v || !(v >= static_cast<double>(min) && v <= static_cast<double>(max))) {
+        throw JsonError(path, min == 0 ? "expected a whole number, 0 or more, at most " + std::to_string(max)
+                                       : "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
     }
     return static_cast<std::int64_t>(v);
 }
 
-constexpr std::int64_t MAX_WHOLE = 9000000000000000;  // within a double's exact whole numbers
-constexpr std::int64_t MAX_INT = std::numeric_limits<int>::max();
+float readPosition(const Json& j, const std::string& path) {
+    const double v = readNumber(j, path);
+    if (!(std::fabs(v) <= limits::MAX_POSITION)) {
+        throw JsonError(path, "expected a position from -" + std::to_string(static_cast<long>(limits::MAX_POSITION)) +
+            " to " + std::to_string(static_cast<long>(limits::MAX_POSITION)) + " pixels");
+    }
+    return static_cast<float>(v);
+}
 
-// Output names become files in the output folder; a name must not lead out of it.
+// Output names become files in the output folder; a name must not lead out of it, and must fit a
+// file name with its suffix.
 std::string readFileName(const Json& j, const std::string& path) {
     std::string name = readString(j, path);
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-        name.find('\\') != std::string::npos) {
+    if (name.size() > limits::MAX_NAME_LENGTH) {
+        throw JsonError(path, "a name of " + std::to_string(name.size()) + " bytes, more than the " +
+            std::to_string(limits::MAX_NAME_LENGTH) + " allowed");
+    }
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
         throw JsonError(path, "expected a file name without a folder");
     }
     return name;
@@ -161,7 +172,7 @@ TargetSpec parseTarget(const Json& j, const std::string& path) {
     }
     if (byId) {
         t.kind = TargetSpec::Kind::Id;
-        t.id = static_cast<int>(readWhole(j["id"], JsonError::member(path, "id"), -MAX_INT, MAX_INT));
+        t.id = static_cast<int>(readWhole(j["id"], JsonError::member(path, "id"), -INT_MAX, INT_MAX));
     } else if (byName) {
         const std::string np = JsonError::member(path, "name");
         const std::string name = readString(j["name"], np);
@@ -174,11 +185,13 @@ TargetSpec parseTarget(const Json& j, const std::string& path) {
         t.text = readString(j["text"], JsonError::member(path, "text"));
     } else {
         t.kind = TargetSpec::Kind::Point;
-        t.x = static_cast<float>(readNumber(required(j, path, "x"), JsonError::member(path, "x")));
-        t.y = static_cast<float>(readNumber(required(j, path, "y"), JsonError::member(path, "y")));
+        t.x = readPosition(required(j, path, "x"), JsonError::member(path, "x"));
+        t.y = readPosition(required(j, path, "y"), JsonError::member(path, "y"));
     }
-    if (j.contains("row")) t.row = static_cast<int>(readWhole(j["row"], JsonError::member(path, "row"), 0, MAX_INT));
-    if (j.contains("index")) t.index = static_cast<int>(readWhole(j["index"], JsonError::member(path, "index"), 0, MAX_INT));
+    if (j.contains("index")) {
+        t.index = static_cast<int>(readWhole(j["index"], JsonError::member(path, "index"), 0, limits::MAX_TARGET_INDEX));
+    }
+    if (j.contains("row")) t.row = static_cast<int>(readWhole(j["row"], JsonError::member(path, "row"), 0, limits::MAX_TARGET_INDEX));
     return t;
 }
 
@@ -245,7 +258,7 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
                     readChoice(required(a, ap, "direction"), JsonError::member(ap, "direction"), kSwipeDirectionNames);
                 step.action = s;
             } else if (step.kind == "advance") {
-                step.action = AdvanceStep{readWhole(a, ap, 0, MAX_WHOLE)};
+                step.action = AdvanceStep{readWhole(a, ap, 0, limits::MAX_CLOCK_STEP_MS)};
             } else if (step.kind == "dump") {
                 step.action = DumpStep{readFileName(a, ap)};
             } else {
@@ -301,15 +314,11 @@ Scenario parseScenario(const Json& j, const std::string& fileName, const std::fi
 }
 
 Scenario loadScenarioFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScenarioError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
     Json json;
     try {
-        json = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw ScenarioError(path.string() + ": not valid JSON: " + e.what());
+        json = JsonReader::parse(JsonReader::readFile(path));
+    } catch (const JsonError& e) {
+        throw ScenarioError(path.string() + ": " + e.what());
     }
     Scenario s = parseScenario(json, path.string(), path.parent_path());
     if (s.name.empty()) s.name = path.stem().string();

@@ -1,6 +1,7 @@
 #include "sim/runner/ScenarioRunner.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -12,6 +13,7 @@
 #include "render/PngCodec.h"
 #include "render/PngWriteQueue.h"
 #include "render/Renderer.h"
+#include "sim/Limits.h"
 #include "sim/NameSuggestion.h"
 #include "sim/runner/ModuleCallArgs.h"
 #include "sim/runner/RunReport.h"
@@ -188,7 +190,7 @@ struct ScenarioRunner::Impl {
 
     void advance(std::int64_t ms) {
         tk::Looper& looper = env().looper();
-        const std::int64_t target = looper.now() + ms;
+        const std::int64_t target = looper.later(ms);
         // A failing task leaves the clock at its own time; the rest of the way still runs.
         while (!guarded([&] { looper.advance(target - looper.now()); })) {
         }
@@ -718,15 +720,23 @@ std::string summaryLine(const RunResult& result) {
 DeviceSpec parseDeviceArg(const std::string& text) {
     static const std::regex form(R"(^\s*([0-9]+(?:\.[0-9]+)?)\s*[xX]\s*([0-9]+(?:\.[0-9]+)?)\s*@\s*([0-9]+(?:\.[0-9]+)?)\s*$)");
     std::smatch m;
-    if (!std::regex_match(text, m, form)) {
-        throw std::invalid_argument("expected WIDTHxHEIGHT@DENSITY, such as 1920x1080@3.0, not \"" + text + "\"");
+    if (text.size() > 200 || !std::regex_match(text, m, form)) {
+        throw std::invalid_argument("expected WIDTHxHEIGHT@DENSITY, such as 1920x1080@3.0, not \"" + text.substr(0, 200) + "\"");
     }
+    // Digits beyond any limit read as infinity, which the range checks refuse.
+    auto number = [](const std::string& digits) { return std::strtod(digits.c_str(), nullptr); };
     DeviceSpec d;
-    d.width = std::stod(m[1]);
-    d.height = std::stod(m[2]);
-    d.scaledDensity = std::stod(m[3]);
-    if (!(d.width > 0 && d.height > 0 && d.scaledDensity > 0)) {
-        throw std::invalid_argument("width, height and density must be above 0 in \"" + text + "\"");
+    d.width = number(m[1]);
+    d.height = number(m[2]);
+    d.scaledDensity = number(m[3]);
+    auto side = [](double v) { return v >= 1 && v <= limits::MAX_DEVICE_SIDE; };
+    if (!side(d.width) || !side(d.height)) {
+        throw std::invalid_argument("width and height must be from 1 to " +
+            std::to_string(static_cast<int>(limits::MAX_DEVICE_SIDE)) + " pixels in \"" + text + "\"");
+    }
+    if (!(d.scaledDensity >= limits::MIN_DENSITY && d.scaledDensity <= limits::MAX_DENSITY)) {
+        throw std::invalid_argument("the density must be from " + Transcript::format(limits::MIN_DENSITY) + " to " +
+            Transcript::format(limits::MAX_DENSITY) + " in \"" + text + "\"");
     }
     return d;
 }

@@ -39,6 +39,7 @@ using ModuleLoader = std::function<std::unique_ptr<opsui::host::NamedFunctions>(
 ModuleLoader defaultModuleLoader();
 
 /// Exit statuses of a run, as the simulator's command line returns them.
+/// A sanitizer's report (in a sanitized build) ends the program with status 4, set in app/.
 enum class RunStatus : int { Ok = 0, ExpectationFailed = 1, ScenarioInvalid = 2, ProgramFailed = 3 };
 
 struct RunOptions {
