@@ -5,7 +5,7 @@
 
 namespace tk {
 
-int SpannedText::length() const { return utf8::utf16Length(text_); }
+SpannedText::SpannedText(std::string text) : text_(std::move(text)), length_(utf8::utf16Length(text_)) {}
 
 void SpannedText::setSpan(Span span) {
     const int len = length();

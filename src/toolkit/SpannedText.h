@@ -24,12 +24,12 @@ struct Span {
 class SpannedText {
 public:
     SpannedText() = default;
-    explicit SpannedText(std::string text) : text_(std::move(text)) {}
+    explicit SpannedText(std::string text);
 
     /// UTF-8.
     const std::string& text() const { return text_; }
     /// Length in UTF-16 code units, the unit span ranges count in.
-    int length() const;
+    int length() const { return length_; }
     const std::vector<Span>& spans() const { return spans_; }
 
     /// Attaches a span; throws ToolkitError when start < 0, end < start or end > length().
@@ -45,6 +45,7 @@ public:
 
 private:
     std::string text_;
+    int length_ = 0;  // counted once: spans are checked against it one by one
     std::vector<Span> spans_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "toolkit/Utf8.h"
 
@@ -50,23 +52,88 @@ struct Piece {
     int ellipsisStyle = 0;
 };
 
-TextStyle styleAt(const SpannedText& text, const TextLayout::Options& options, int utf16) {
-    TextStyle s = options.base;
-    for (const Span& span : text.spans()) {
-        if (utf16 < span.start || utf16 >= span.end) continue;
+// The style of every glyph, found in one sweep over the span boundaries, so that the cost grows
+// with the text plus the spans rather than their product. Where spans of one kind overlap, the
+// one attached later (the higher index) wins; a link colours and underlines like its own spans.
+class StyleSweep {
+public:
+    StyleSweep(const SpannedText& text, const TextLayout::Options& options) : text_(text), options_(options) {
+        const auto& spans = text.spans();
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            if (spans[i].end <= spans[i].start) continue;
+            bounds_.push_back({spans[i].start, i, true});
+            bounds_.push_back({spans[i].end, i, false});
+        }
+        std::sort(bounds_.begin(), bounds_.end(), [](const Bound& a, const Bound& b) { return a.at < b.at; });
+    }
+
+    /// The style at `utf16`, which only grows from one call to the next.
+    const TextStyle& at(int utf16) {
+        bool moved = false;
+        while (next_ < bounds_.size() && bounds_[next_].at <= utf16) {
+            apply(bounds_[next_++]);
+            moved = true;
+        }
+        if (moved || !computed_) compute();
+        return style_;
+    }
+
+private:
+    struct Bound {
+        int at;
+        std::size_t span;
+        bool open;
+    };
+    void apply(const Bound& b) {
+        const Span& span = text_.spans()[b.span];
+        auto change = [&](std::set<std::size_t>& active) {
+            if (b.open) active.insert(b.span);
+            else active.erase(b.span);
+        };
+        const int step = b.open ? 1 : -1;
         switch (span.kind) {
-            case SpanKind::ForegroundColor: s.color = span.color; break;
-            case SpanKind::BackgroundColor: s.background = span.color; break;
-            case SpanKind::Bold: s.bold = true; break;
-            case SpanKind::Underline: s.underline = true; break;
-            case SpanKind::RelativeSize: s.sizePx = options.base.sizePx * span.proportion; break;
+            case SpanKind::ForegroundColor: change(color_); break;
+            case SpanKind::BackgroundColor: change(background_); break;
+            case SpanKind::Bold: bold_ += step; break;
+            case SpanKind::Underline: underline_ += step; break;
+            case SpanKind::RelativeSize: change(size_); break;
             case SpanKind::Url:
-                s.color = options.linkColor;
-                s.underline = true;
+                change(color_);
+                underline_ += step;
                 break;
         }
     }
-    return s;
+    void compute() {
+        computed_ = true;
+        const auto& spans = text_.spans();
+        style_ = options_.base;
+        if (!color_.empty()) {
+            const Span& top = spans[*color_.rbegin()];
+            style_.color = top.kind == SpanKind::Url ? options_.linkColor : top.color;
+        }
+        if (!background_.empty()) style_.background = spans[*background_.rbegin()].color;
+        if (!size_.empty()) style_.sizePx = options_.base.sizePx * spans[*size_.rbegin()].proportion;
+        if (bold_ > 0) style_.bold = true;
+        if (underline_ > 0) style_.underline = true;
+    }
+
+    const SpannedText& text_;
+    const TextLayout::Options& options_;
+    std::vector<Bound> bounds_;
+    std::size_t next_ = 0;
+    std::set<std::size_t> color_;
+    std::set<std::size_t> background_;
+    std::set<std::size_t> size_;
+    int bold_ = 0;
+    int underline_ = 0;
+    bool computed_ = false;
+    TextStyle style_;
+};
+
+// Styles in a form that orders, so that each glyph finds its style's number without a search.
+using StyleKey = std::tuple<float, ColorInt, bool, bool, bool, ColorInt>;
+StyleKey keyOf(const TextStyle& s) {
+    return {s.sizePx, s.color, s.bold, s.underline, s.background.has_value(), s.background.value_or(0)};
 }
 
 }  // namespace
@@ -77,25 +144,27 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
     std::string display;
     display.reserve(text.text().size());
     std::vector<TextStyle> styles{options.base};
+    std::map<StyleKey, int> styleIndex{{keyOf(options.base), 0}};
     std::vector<Glyph> glyphs;
     glyphs.reserve(cps.size());
-    std::map<std::pair<char32_t, int>, float> advances;
+    // An advance depends on the size and weight only, not on colours or underlines.
+    std::map<std::tuple<char32_t, float, bool>, float> advances;
+    StyleSweep sweep(text, options);
     for (const auto& cp : cps) {
         Glyph g{cp.value, display.size(), 0, 0, 0};
         if (options.singleLine && g.cp == '\n') g.cp = ' ';
         utf8::append(display, g.cp);
         g.bytes = display.size() - g.byte;
-        const TextStyle s = text.spans().empty() ? options.base : styleAt(text, options, cp.utf16);
-        auto found = std::find(styles.begin(), styles.end(), s);
-        g.style = static_cast<int>(found - styles.begin());
-        if (found == styles.end()) styles.push_back(s);
+        const TextStyle& s = sweep.at(cp.utf16);
+        auto [found, added] = styleIndex.emplace(keyOf(s), static_cast<int>(styles.size()));
+        if (added) styles.push_back(s);
+        g.style = found->second;
         if (g.cp != '\n') {
-            auto key = std::make_pair(g.cp, g.style);
+            auto key = std::make_tuple(g.cp, s.sizePx, s.bold);
             auto it = advances.find(key);
             if (it == advances.end()) {
-                const TextStyle& gs = styles[static_cast<std::size_t>(g.style)];
                 it = advances.emplace(key, measurer.advance(std::string_view(display).substr(g.byte, g.bytes),
-                    gs.sizePx, gs.bold)).first;
+                    s.sizePx, s.bold)).first;
             }
             g.advance = it->second;
         }

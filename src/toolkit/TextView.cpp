@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "toolkit/Context.h"
+#include "toolkit/Limits.h"
+#include "toolkit/ToolkitError.h"
 
 namespace tk {
 
@@ -16,14 +18,31 @@ void TextView::changed() {
     invalidate();
 }
 
-void TextView::setText(std::string text) { setText(SpannedText(std::move(text))); }
+namespace {
+
+// Checked before the text is counted or laid out, so that an oversized text costs nothing.
+void checkLength(const std::string& text) {
+    if (text.size() > limits::MAX_TEXT_BYTES) {
+        throw ToolkitError("a text of " + std::to_string(text.size()) + " bytes, more than the " +
+            std::to_string(limits::MAX_TEXT_BYTES) + " a text view shows");
+    }
+}
+
+}  // namespace
+
+void TextView::setText(std::string text) {
+    checkLength(text);
+    setText(SpannedText(std::move(text)));
+}
 
 void TextView::setText(SpannedText text) {
+    checkLength(text.text());
     text_ = std::move(text);
     changed();
 }
 
 void TextView::setHint(std::string hint) {
+    checkLength(hint);
     hint_ = std::move(hint);
     changed();
 }
@@ -35,14 +54,20 @@ void TextView::setHintTextColor(ColorInt color) {
 
 void TextView::setTextSize(TextUnit unit, float value) {
     const DisplayMetrics& m = context().displayMetrics();
+    float px = value;
     switch (unit) {
-        case TextUnit::Px: textSizePx_ = value; break;
-        case TextUnit::Dip: textSizePx_ = value * m.density; break;
-        case TextUnit::Sp: textSizePx_ = value * m.scaledDensity; break;
-        case TextUnit::Pt: textSizePx_ = value * m.xdpi / 72; break;
-        case TextUnit::In: textSizePx_ = value * m.xdpi; break;
-        case TextUnit::Mm: textSizePx_ = value * m.xdpi / 25.4f; break;
+        case TextUnit::Px: px = value; break;
+        case TextUnit::Dip: px = value * m.density; break;
+        case TextUnit::Sp: px = value * m.scaledDensity; break;
+        case TextUnit::Pt: px = value * m.xdpi / 72; break;
+        case TextUnit::In: px = value * m.xdpi; break;
+        case TextUnit::Mm: px = value * m.xdpi / 25.4f; break;
     }
+    if (!(px >= 0 && px <= limits::MAX_TEXT_SIZE_PX)) {
+        throw ToolkitError("a text size of " + std::to_string(px) + " px, outside 0.." +
+            std::to_string(static_cast<int>(limits::MAX_TEXT_SIZE_PX)));
+    }
+    textSizePx_ = px;
     changed();
 }
 

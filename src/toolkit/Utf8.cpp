@@ -55,9 +55,17 @@ std::vector<CodePoint> decode(std::string_view text) {
 }
 
 int utf16Length(std::string_view text) {
-    auto cps = decode(text);
-    if (cps.empty()) return 0;
-    return cps.back().utf16 + utf16Units(cps.back().value);
+    // Counted as decode() reads, without keeping the code points.
+    int utf16 = 0;
+    auto it = text.begin();
+    while (it != text.end()) {
+        const auto bad = ::utf8::find_invalid(it, text.end());
+        while (it != bad) utf16 += utf16Units(static_cast<char32_t>(::utf8::unchecked::next(it)));
+        if (it == text.end()) break;
+        utf16 += utf16Units(REPLACEMENT);
+        it += static_cast<std::ptrdiff_t>(invalidLength(text, static_cast<std::size_t>(it - text.begin())));
+    }
+    return utf16;
 }
 
 void append(std::string& out, char32_t cp) {
