@@ -1,5 +1,7 @@
 #include "render/FontSetup.h"
 
+#include "toolkit/Limits.h"
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -92,7 +94,10 @@ PangoLayout* FontSetup::newLayout(float sizePx, bool bold) const {
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family_static(desc, FAMILY);
     pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(desc, static_cast<double>(std::max(sizePx, 0.0f)) * PANGO_SCALE);
+    // The library takes sizes as integers of 1/1024 px and asserts on a negative one: a size past
+    // the largest text is held there, and anything not a positive number is 0.
+    const float size = sizePx > 0 ? std::min(sizePx, tk::limits::MAX_TEXT_SIZE_PX) : 0.0f;
+    pango_font_description_set_absolute_size(desc, static_cast<double>(size) * PANGO_SCALE);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
     pango_layout_set_single_paragraph_mode(layout, TRUE);

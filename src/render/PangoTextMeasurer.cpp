@@ -1,5 +1,7 @@
 #include "render/PangoTextMeasurer.h"
 
+#include "toolkit/Limits.h"
+
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -57,7 +59,7 @@ PangoTextMeasurer::~PangoTextMeasurer() = default;
 bool PangoTextMeasurer::fontAvailable() { return FontSetup::instance().fontFound(); }
 
 float PangoTextMeasurer::advance(std::string_view text, float sizePx, bool bold) const {
-    if (text.empty() || !(sizePx > 0)) return 0;
+    if (text.empty() || !(sizePx > 0 && sizePx <= tk::limits::MAX_TEXT_SIZE_PX)) return 0;
     AdvanceKey key{std::string(text), sizePx, bold};
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     float width = 0;
@@ -85,7 +87,7 @@ float PangoTextMeasurer::measureAdvance(const std::string& text, float sizePx, b
 }
 
 tk::FontMetrics PangoTextMeasurer::metrics(float sizePx) const {
-    if (!(sizePx > 0)) return {};
+    if (!(sizePx > 0 && sizePx <= tk::limits::MAX_TEXT_SIZE_PX)) return {};
     if (auto it = metrics_.find(sizePx); it != metrics_.end()) return it->second;
 
     const FontSetup& fonts = FontSetup::instance();

@@ -5,6 +5,7 @@
 
 #include "module/base/ModuleError.h"
 #include "module/scaling/DesignSizes.h"
+#include "toolkit/Limits.h"
 
 namespace opsui {
 
@@ -33,10 +34,19 @@ void Scaling::getScreenDpi(const tk::Context* context) {
     const tk::DisplayMetrics& display = context->displayMetrics();
     const double width = fromFloat(display.widthPixels);
     const double height = fromFloat(display.heightPixels);
+    const double density = fromFloat(display.scaledDensity);
+    // A display far out of range would give negative or endless sizes to every screen: refused,
+    // and the metrics stay as they were.
+    const double longest = tk::limits::MAX_SCREEN_SIDE;
+    const bool sideOk = width >= 1 && width <= longest && height >= 1 && height <= longest;
+    if (!sideOk || !(density >= tk::limits::MIN_DENSITY && density <= tk::limits::MAX_DENSITY)) {
+        throw ModuleError("getScreenDpi: a screen of " + std::to_string(width) + " x " + std::to_string(height) +
+            " at density " + std::to_string(density) + " is outside 1..4096 pixels a side and density 0.1..16");
+    }
     // The game runs in landscape: a portrait or square reading is turned round.
     metrics_.screenWidth = width > height ? width : height;
     metrics_.screenHeight = width > height ? height : width;
-    metrics_.screenDPI = fromFloat(display.scaledDensity);
+    metrics_.screenDPI = density;
     double heightRate = *metrics_.screenHeight / DESIGN_HEIGHT;
     double widthRate = *metrics_.screenWidth / DESIGN_WIDTH;
     // The tighter side decides, so a screen keeps its proportions on any display.
