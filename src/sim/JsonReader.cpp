@@ -56,7 +56,10 @@ JsonError tooLarge(std::uintmax_t bytes) {
 
 std::string JsonReader::readFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw JsonError("", "cannot be read: a folder");
+    // A folder, a device or a pipe is no file to read: one would never end, another never begin.
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        throw JsonError("", "cannot be read: not a regular file");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw JsonError("", "cannot be read");
     // Read in pieces, and no further than one byte past the limit, whatever the file's size.
