@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, tests and demo need. Only missing packages are
-# installed, so running it again is cheap. Works as root or through sudo.
+# installed, so running it again is cheap. Works as root or through sudo. Packages given as
+# arguments are installed too (scripts/fuzz.sh asks for clang and its fuzzer runtime).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   chromium
   fonts-noto-cjk
   python3 python3-jsonschema
+  "$@"
 )
 
 missing=()

@@ -1,0 +1,49 @@
+// Whole sessions from fuzzed bytes: each byte picks the next choice of a random session (entry
+// operations in any order with absent arguments, taps, clock steps, answers). After every step
+// the dialogs must be sound, and after onDestory the views must be back to where they began.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "render/DefaultImageSet.h"
+#include "sim/Fixture.h"
+#include "sim/runner/RandomSession.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const sim::Fixture fixture = sim::loadFixtureFile(OPSUI_SOURCE_DIR "/scenarios/fixtures/vopel.json");
+    std::size_t at = 0;
+    auto choose = [&](std::size_t n) -> std::size_t {
+        if (at >= size) return 0;
+        return data[at++] % n;
+    };
+    // The image set is drawn once, into a folder every session reads as it is.
+    static const std::filesystem::path images = [] {
+        auto dir = std::filesystem::temp_directory_path() / "opsui-fuzz-session-images";
+        std::filesystem::create_directories(dir);
+        render::writeImageSet(dir);
+        return dir;
+    }();
+    sim::SimOptions options;
+    options.renderFont = false;
+    options.resourceDir = images;
+    sim::RandomSession session(fixture, options, choose);
+    std::string log;
+    while (at < size) {
+        log += session.step() + "\n";
+        const std::string problem = session.check();
+        if (!problem.empty()) {
+            std::cerr << log << "broken after step " << session.steps() << ": " << problem << "\n";
+            std::abort();
+        }
+    }
+    const std::string left = session.destroy();
+    if (!left.empty()) {
+        std::cerr << log << "after onDestory: " << left << "\n";
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Writes the large hostile seeds, which are too big to commit, into DIR/<target>/: deep and long
+# notice HTML, long texts, deep and out-of-range scenario and fixture JSON.
+# Usage: fuzz/make-seeds.sh DIR
+set -euo pipefail
+dir="$1"
+mkdir -p "$dir"/{FixtureFuzz,ScenarioFuzz,NoticeHtmlFuzz}
+
+repeat() {  # repeat TEXT COUNT
+  local text="$1" count="$2" out="$1"
+  while [ $((${#out} * 2)) -le $((${#text} * count)) ]; do out="$out$out"; done
+  while [ ${#out} -lt $((${#text} * count)) ]; do out="$out$text"; done
+  printf '%s' "${out:0:$((${#text} * count))}"
+}
+
+html="$dir/NoticeHtmlFuzz"
+repeat '<font color=#ff0000>a' 50000 >"$html/fonts-50000"
+repeat '<b>' 100000 >"$html/b-100000"
+repeat '<div>' 100000 >"$html/div-100000"
+repeat '<template>' 1000 >"$html/template-1000"
+repeat '<h1>a</h1>' 60000 >"$html/headings-60000"
+repeat '<a href="u" title="t" class="c" id="i">x</a>' 25000 >"$html/attributes-100000"
+repeat '<b>x</b>' 30000 >"$html/spans-30000"
+repeat '<div>' 100 >"$html/div-100"
+repeat 'plain notice text ' 600000 >"$html/plain-10mb"
+
+scenario="$dir/ScenarioFuzz"
+{ printf '{"steps": [{"call": "noticeLogPort", "args": '; repeat '[' 20000; repeat ']' 20000; printf '}]}'; } >"$scenario/deep-20000"
+{ printf '{"steps": ['; repeat '{"advance": 3600000}, ' 1025; printf '{"advance": 1}]}'; } >"$scenario/advance-1026"
+{ printf '{"fixture": {"device": {"width": '; repeat 9 400; printf '}}, "steps": []}'; } >"$scenario/width-400-digits"
+
+fixture="$dir/FixtureFuzz"
+{ printf '{"host": {"dataMap": {"20112": ['; repeat '{"act_id": "1", "act_style": "25"}, ' 10000; printf '{}]}}}'; } >"$fixture/records-10001"
+{ printf '{"host": {"sdk_act_id": '; repeat '[' 20000; repeat ']' 20000; printf '}}'; } >"$fixture/deep-20000"
+{ printf '{"host": {"dataMap": {"20112": [{"act_title": "'; repeat 'title' 2000000; printf '"}]}}}'; } >"$fixture/title-10mb"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (the fuzz preset: clang with the address and undefined-behaviour
+# sanitizers), plays every seed once and reports the slowest, then fuzzes each target for SECONDS.
+# Inputs that crash, leak or time out are written to fuzz-out/<target>/ (crash-*, leak-*,
+# timeout-*); replay one with `build-fuzz/fuzz/<target> fuzz-out/<target>/crash-...`.
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 300 seconds, every target)
+# Exit status: 0 nothing found, 1 a target found a fault (its input is kept).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-300}"
+shift || true
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(FixtureFuzz ScenarioFuzz NoticeHtmlFuzz PngFuzz SessionFuzz)
+fi
+
+bash scripts/bootstrap.sh clang libclang-rt-14-dev
+jobs="$(nproc)"
+[ "$jobs" -gt 8 ] && jobs=8
+# The build runs a sanitized tool (the image generator); the font libraries' own lasting
+# allocations are suppressed as in the asan tests.
+export ASAN_OPTIONS="detect_leaks=1:exitcode=4"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=4"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+bash fuzz/make-seeds.sh build-fuzz/seeds
+status=0
+for target in "${targets[@]}"; do
+  bin="build-fuzz/fuzz/$target"
+  out="fuzz-out/$target"
+  mkdir -p "$out/corpus"
+  seeds=("fuzz/corpus/$target")
+  [ -d "build-fuzz/seeds/$target" ] && seeds+=("build-fuzz/seeds/$target")
+  # Every seed once, whole: the slowest is reported.
+  files=()
+  for dir in "${seeds[@]}"; do
+    while IFS= read -r -d '' f; do files+=("$f"); done < <(find "$dir" -type f -print0)
+  done
+  if ! "$bin" -rss_limit_mb=4096 -timeout=60 "${files[@]}" >"$out/seeds.log" 2>&1; then
+    echo "$target: a seed failed, see $out/seeds.log" >&2
+    status=1
+    continue
+  fi
+  slowest="$(grep -E '^Executed .* in [0-9]+ ms' "$out/seeds.log" | sort -t' ' -k4 -n | tail -1 || true)"
+  # Then fuzzing, from the seeds and what earlier runs found; inputs grow to 64 KiB at most.
+  if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=65536 \
+      -artifact_prefix="$out/" -print_final_stats=1 "$out/corpus" "${seeds[@]}" >"$out/fuzz.log" 2>&1; then
+    echo "$target: found a fault, see $out/fuzz.log and $out/" >&2
+    status=1
+  fi
+  runs="$(grep -E '^stat::number_of_executed_units' "$out/fuzz.log" | awk '{print $2}' || true)"
+  echo "$target: ${#files[@]} seeds (slowest: ${slowest#Executed }), ${runs:-?} executions in ${seconds} s"
+done
+exit "$status"
