@@ -3,16 +3,12 @@
 #include <gumbo.h>
 
 #include <algorithm>
-#include <cctype>
-#include <iterator>
 #include <cstdlib>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-#include "hostviews/HostViewError.h"
 #include "toolkit/Color.h"
-#include "toolkit/Limits.h"
 
 namespace hostviews {
 namespace {
@@ -236,94 +232,11 @@ private:
     std::unordered_set<void*> blocks_;
 };
 
-bool isVoid(std::string_view tag) {
-    static constexpr std::string_view kVoid[] = {"area", "base", "br", "col", "embed", "hr", "img", "input",
-        "keygen", "link", "meta", "param", "source", "track", "wbr"};
-    return std::find(std::begin(kVoid), std::end(kVoid), tag) != std::end(kVoid);
-}
-
-// Elements whose start tag closes an open one of the same name, as <p> after <p>.
-bool closesItsLike(std::string_view tag) {
-    static constexpr std::string_view kSelfClosing[] = {"p", "li", "dt", "dd", "option", "tr", "td", "th"};
-    return std::find(std::begin(kSelfClosing), std::end(kSelfClosing), tag) != std::end(kSelfClosing);
-}
-
-// How deep the markup nests, read from its tags before the parser sees it: the parser's time and
-// memory grow with the product of the depth and the length (formatting tags left open are copied
-// again at every block), so deep markup is refused up front. An end tag closes the innermost open
-// element of its name, or nothing when none is open, so that stray end tags cannot hide open
-// elements; tags inside quotes, comments and declarations are skipped. The estimate errs high: a
-// raw-text element's content is read as markup.
-void checkDepth(std::string_view html) {
-    std::vector<std::string> open;
-    std::size_t i = 0;
-    const std::size_t n = html.size();
-    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-    while (i < n) {
-        const std::size_t lt = html.find('<', i);
-        if (lt == std::string_view::npos || lt + 1 >= n) return;
-        i = lt + 1;
-        if (html.compare(i, 3, "!--") == 0) {
-            const std::size_t end = html.find("-->", i + 3);
-            if (end == std::string_view::npos) return;
-            i = end + 3;
-            continue;
-        }
-        if (html[i] == '!' || html[i] == '?') {
-            // A declaration or a processing instruction, up to its '>'.
-            const std::size_t end = html.find('>', i);
-            if (end == std::string_view::npos) return;
-            i = end + 1;
-            continue;
-        }
-        const bool closing = html[i] == '/';
-        if (closing) ++i;
-        if (i >= n || !std::isalpha(static_cast<unsigned char>(html[i]))) continue;  // a '<' of the text
-        std::string name;
-        while (i < n && html[i] != '>' && html[i] != '/' && !std::isspace(static_cast<unsigned char>(html[i]))) {
-            name += lower(html[i++]);
-        }
-        // The attributes, whose quoted values may hold '>'.
-        char quote = 0;
-        while (i < n && (quote != 0 || html[i] != '>')) {
-            if (quote != 0 && html[i] == quote) quote = 0;
-            else if (quote == 0 && (html[i] == '"' || html[i] == '\'')) quote = html[i];
-            ++i;
-        }
-        ++i;
-        if (closing) {
-            for (auto it = open.rbegin(); it != open.rend(); ++it) {
-                if (*it != name) continue;
-                open.erase(std::next(it).base(), open.end());
-                break;
-            }
-            continue;
-        }
-        if (isVoid(name)) continue;
-        if (closesItsLike(name)) {
-            auto it = std::find(open.rbegin(), open.rend(), name);
-            if (it != open.rend()) open.erase(std::next(it).base(), open.end());
-        }
-        open.push_back(std::move(name));
-        if (open.size() > static_cast<std::size_t>(tk::limits::MAX_HTML_DEPTH)) {
-            throw HostViewError("the notice's HTML nests elements more than " +
-                std::to_string(tk::limits::MAX_HTML_DEPTH) + " deep");
-        }
-    }
-}
-
 }  // namespace
 
 tk::SpannedText Html::fromHtml(std::string_view html) {
-    if (html.size() > tk::limits::MAX_HTML_BYTES) {
-        throw HostViewError("the notice's HTML has " + std::to_string(html.size()) + " bytes, more than the " +
-            std::to_string(tk::limits::MAX_HTML_BYTES) + " allowed");
-    }
-    checkDepth(html);
     ParseArena arena;
     GumboOptions options = kGumboDefaultOptions;
-    // The parser keeps every error it meets; a few are as good as all of them here.
-    options.max_errors = 100;
     options.allocator = &ParseArena::allocate;
     options.deallocator = &ParseArena::deallocate;
     options.userdata = &arena;
