@@ -3,12 +3,17 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
+#include "hostviews/HostViewError.h"
 #include "toolkit/Color.h"
+#include "toolkit/Limits.h"
 
 namespace hostviews {
 namespace {
@@ -202,45 +207,354 @@ void walk(const GumboNode& root, Builder& out) {
 
 // The parser's memory: what it frees while parsing is freed at once, and the tree it leaves is
 // freed all together at the end, because freeing it node by node recurses as deep as the tags nest.
+// The parser's memory is also bounded: the tree builder can make far more elements than the markup
+// has tags (formatting elements left open are made again in every block), so past
+// MAX_HTML_PARSE_BYTES the parse is abandoned. The parser is C and cannot report a failed
+// allocation, so the arena jumps back to the parse's start; every block it handed out is still in
+// `blocks_` and is freed with the arena.
 class ParseArena {
 public:
     ParseArena() = default;
     ParseArena(const ParseArena&) = delete;
     ParseArena& operator=(const ParseArena&) = delete;
     ~ParseArena() {
-        for (void* block : blocks_) std::free(block);
+        for (const auto& [block, size] : blocks_) std::free(block);
     }
-    // Nothing may be thrown through the parser's C frames: out of memory gives null, as the
-    // parser's own allocator would.
+    std::jmp_buf& overBudget() { return overBudget_; }
+
+    // Nothing may be thrown through the parser's C frames: past the budget, or out of memory, the
+    // arena jumps back before anything with a destructor is made here.
     static void* allocate(void* arena, std::size_t size) noexcept {
         auto* self = static_cast<ParseArena*>(arena);
+        // Each block also costs its entry in the table.
+        const std::size_t cost = (size == 0 ? 1 : size) + kEntryCost;
+        if (cost > tk::limits::MAX_HTML_PARSE_BYTES - self->live_) std::longjmp(self->overBudget_, 1);
         void* block = std::malloc(size == 0 ? 1 : size);
-        if (!block) return nullptr;
+        if (!block) std::longjmp(self->overBudget_, 1);
+        bool kept = true;
         try {
-            self->blocks_.insert(block);
+            self->blocks_.emplace(block, cost);
         } catch (...) {
-            std::free(block);
-            return nullptr;
+            kept = false;
         }
+        if (!kept) {
+            std::free(block);
+            std::longjmp(self->overBudget_, 1);
+        }
+        self->live_ += cost;
         return block;
     }
     static void deallocate(void* arena, void* block) noexcept {
-        if (static_cast<ParseArena*>(arena)->blocks_.erase(block) > 0) std::free(block);
+        auto* self = static_cast<ParseArena*>(arena);
+        auto it = self->blocks_.find(block);
+        if (it == self->blocks_.end()) return;
+        self->live_ -= it->second;
+        self->blocks_.erase(it);
+        std::free(block);
     }
 
 private:
-    std::unordered_set<void*> blocks_;
+    static constexpr std::size_t kEntryCost = 48;
+    std::unordered_map<void*, std::size_t> blocks_;
+    std::size_t live_ = 0;
+    std::jmp_buf overBudget_{};
+};
+
+// Reading the markup ahead of the parser: how deep its elements nest. The parser's time and memory
+// grow with the depth times the length, so a start tag that would open an element deeper than
+// MAX_HTML_DEPTH is left out, with its end tag; the text inside stays. The reading follows the
+// tokenizer's rules for tags, attributes, comments and raw text, and the tree builder's in part:
+// an end tag closes the innermost open element of its name and those inside it, or nothing; a
+// block closes an open <p>, a <li> an open <li> and the like; void elements open nothing. Where it
+// errs, the parser's memory budget still holds. Every step is constant time but for the text
+// copied, so a long markup costs its length.
+class DepthLimiter {
+public:
+    explicit DepthLimiter(std::string_view html) : in_(html) { out_.reserve(html.size()); }
+
+    std::string run() {
+        while (i_ < in_.size()) {
+            const std::size_t lt = in_.find('<', i_);
+            if (lt == std::string_view::npos) {
+                copy(i_, in_.size());
+                break;
+            }
+            copy(i_, lt);
+            i_ = lt;
+            markup();
+        }
+        return std::move(out_);
+    }
+
+private:
+    struct Open {
+        int name;
+        bool kept;
+    };
+
+    static bool alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+    static char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+    static bool isVoid(std::string_view tag) {
+        static constexpr std::string_view kVoid[] = {"area", "base", "basefont", "bgsound", "br", "col", "embed",
+            "frame", "hr", "image", "img", "input", "keygen", "link", "meta", "param", "source", "track", "wbr"};
+        return std::find(std::begin(kVoid), std::end(kVoid), tag) != std::end(kVoid);
+    }
+    // Start tags that close an open <p> in scope.
+    static bool closesP(std::string_view tag) {
+        static constexpr std::string_view kTags[] = {"address", "article", "aside", "blockquote", "center", "details",
+            "dialog", "dir", "div", "dl", "fieldset", "figcaption", "figure", "footer", "header", "hgroup", "main",
+            "menu", "nav", "ol", "p", "section", "summary", "ul", "h1", "h2", "h3", "h4", "h5", "h6", "pre", "listing",
+            "form", "li", "dd", "dt", "hr", "xmp"};
+        return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+    }
+    // Elements that an open <p> cannot be closed across.
+    static bool scopeBoundary(std::string_view tag) {
+        static constexpr std::string_view kTags[] = {"applet", "caption", "html", "table", "td", "th", "marquee",
+            "object", "template", "button", "svg", "math"};
+        return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+    }
+    // Elements that a list item or a definition can be closed across.
+    static bool phrasing(std::string_view tag) {
+        static constexpr std::string_view kTags[] = {"address", "div", "p", "a", "b", "big", "code", "em", "font", "i",
+            "nobr", "s", "small", "strike", "strong", "tt", "u", "span"};
+        return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+    }
+    static bool heading(std::string_view tag) {
+        return tag.size() == 2 && tag[0] == 'h' && tag[1] >= '1' && tag[1] <= '6';
+    }
+
+    // Closes the innermost open element that `target` accepts, looking down from the innermost one
+    // past those `across` accepts, a few at most; where it would look further, nothing is closed,
+    // which can only count the markup deeper than it is.
+    template <class Target, class Across>
+    void closeWithin(Target target, Across across) {
+        const std::size_t lowest = open_.size() > kLookDown ? open_.size() - kLookDown : 0;
+        for (std::size_t k = open_.size(); k > lowest; --k) {
+            const std::string& name = names_[static_cast<std::size_t>(open_[k - 1].name)];
+            if (target(name)) {
+                closeAt(k - 1);
+                return;
+            }
+            if (!across(name)) return;
+        }
+    }
+
+    // What the start tag `name` closes before it opens.
+    void closeBefore(const std::string& name) {
+        if (closesP(name)) {
+            closeWithin([](const std::string& n) { return n == "p"; }, [](const std::string& n) { return !scopeBoundary(n); });
+        }
+        if (name == "li") {
+            closeWithin([](const std::string& n) { return n == "li"; }, [](const std::string& n) { return phrasing(n); });
+        } else if (name == "dd" || name == "dt") {
+            closeWithin([](const std::string& n) { return n == "dd" || n == "dt"; }, [](const std::string& n) { return phrasing(n); });
+        } else if (heading(name) || name == "option" || name == "tr" || name == "td" || name == "th") {
+            // These close one of their kind only where it is the innermost.
+            if (!open_.empty()) {
+                const std::string& top = names_[static_cast<std::size_t>(open_.back().name)];
+                if (heading(name) ? heading(top) : top == name) closeAt(open_.size() - 1);
+            }
+        }
+    }
+
+    // Elements whose content is text up to their own end tag.
+    static bool isRawText(std::string_view tag) {
+        static constexpr std::string_view kRaw[] = {"script", "style", "xmp", "iframe", "noembed", "noframes",
+            "textarea", "title"};
+        return std::find(std::begin(kRaw), std::end(kRaw), tag) != std::end(kRaw);
+    }
+
+    void copy(std::size_t from, std::size_t to) { out_.append(in_.substr(from, to - from)); }
+
+    int nameId(const std::string& name) {
+        auto [it, added] = ids_.emplace(name, static_cast<int>(ids_.size()));
+        if (added) {
+            openOf_.emplace_back();
+            names_.push_back(name);
+        }
+        return it->second;
+    }
+    // Closes the open element at `at` and those inside it; whether it was kept.
+    bool closeAt(std::size_t at) {
+        const bool kept = open_[at].kept;
+        while (open_.size() > at) {
+            openOf_[static_cast<std::size_t>(open_.back().name)].pop_back();
+            if (open_.back().kept) --kept_;
+            open_.pop_back();
+        }
+        return kept;
+    }
+    // Closes the innermost open element of `name` and those inside it; whether that one was kept,
+    // or nullopt when none is open.
+    std::optional<bool> close(int name) {
+        const auto& where = openOf_[static_cast<std::size_t>(name)];
+        if (where.empty()) return std::nullopt;
+        return closeAt(where.back());
+    }
+
+    // At a '<'.
+    void markup() {
+        const std::size_t start = i_;
+        const std::size_t n = in_.size();
+        if (in_.compare(i_, 4, "<!--") == 0) {
+            // A comment ends at "-->" or "--!>"; "<!-->" and "<!--->" are empty ones.
+            std::size_t end = n;
+            for (std::size_t k = i_ + 4; k < n; ++k) {
+                if (in_[k] != '>') continue;
+                const std::size_t body = k - (i_ + 4);
+                if ((body == 0) || (body == 1 && in_[k - 1] == '-') ||
+                    (body >= 2 && in_[k - 1] == '-' && in_[k - 2] == '-') ||
+                    (body >= 3 && in_[k - 1] == '!' && in_[k - 2] == '-' && in_[k - 3] == '-')) {
+                    end = k + 1;
+                    break;
+                }
+            }
+            i_ = end;
+            copy(start, end);
+            return;
+        }
+        if (i_ + 1 < n && (in_[i_ + 1] == '!' || in_[i_ + 1] == '?')) {
+            toTagEnd(i_ + 2, start);
+            return;
+        }
+        const bool closing = i_ + 1 < n && in_[i_ + 1] == '/';
+        const std::size_t nameAt = i_ + (closing ? 2 : 1);
+        if (nameAt >= n || !alpha(in_[nameAt])) {
+            if (closing && nameAt < n) {
+                toTagEnd(nameAt, start);  // "</>" or "</1..." the tokenizer drops or takes for a comment
+            } else {
+                out_ += "<";
+                ++i_;
+            }
+            return;
+        }
+        std::string name;
+        std::size_t k = nameAt;
+        while (k < n && !space(in_[k]) && in_[k] != '/' && in_[k] != '>') name += lower(in_[k++]);
+        // The attributes: a quote opens a value only where a value starts.
+        while (k < n && in_[k] != '>') {
+            if (space(in_[k])) {
+                ++k;
+                continue;
+            }
+            if (in_[k] == '/') {  // "/>" opens an element all the same, but for void ones
+                ++k;
+                continue;
+            }
+            // An attribute's name, its '=' and its value.
+            ++k;
+            while (k < n && !space(in_[k]) && in_[k] != '/' && in_[k] != '>' && in_[k] != '=') ++k;
+            std::size_t v = k;
+            while (v < n && space(in_[v])) ++v;
+            if (v >= n || in_[v] != '=') continue;
+            k = v + 1;
+            while (k < n && space(in_[k])) ++k;
+            if (k < n && (in_[k] == '"' || in_[k] == '\'')) {
+                const std::size_t q = in_.find(in_[k], k + 1);
+                k = q == std::string_view::npos ? n : q + 1;
+            } else {
+                while (k < n && !space(in_[k]) && in_[k] != '>') ++k;
+            }
+        }
+        if (k >= n) {
+            // A tag the markup ends inside is dropped by the tokenizer as well.
+            i_ = n;
+            return;
+        }
+        i_ = k + 1;
+        const int id = nameId(name);
+        if (closing) {
+            if (close(id).value_or(true)) copy(start, i_);
+            return;
+        }
+        if (isVoid(name)) {
+            copy(start, i_);
+            return;
+        }
+        closeBefore(name);
+        const bool keep = kept_ < static_cast<std::size_t>(tk::limits::MAX_HTML_DEPTH);
+        if (isRawText(name)) {
+            rawText(name, start, keep);
+            return;
+        }
+        openOf_[static_cast<std::size_t>(id)].push_back(open_.size());
+        open_.push_back({id, keep});
+        if (keep) {
+            ++kept_;
+            copy(start, i_);
+        }
+    }
+
+    // A comment-like construct from `from` to its '>' (or the end), copied as it is.
+    void toTagEnd(std::size_t from, std::size_t start) {
+        const std::size_t gt = in_.find('>', from);
+        i_ = gt == std::string_view::npos ? in_.size() : gt + 1;
+        copy(start, i_);
+    }
+
+    // The content of a raw-text element runs to its end tag. Kept, it is copied as it is; left
+    // out, its text is escaped so that it stays text.
+    void rawText(const std::string& name, std::size_t start, bool keep) {
+        const std::size_t n = in_.size();
+        std::size_t end = n;
+        std::size_t after = n;
+        for (std::size_t k = in_.find("</", i_); k != std::string_view::npos; k = in_.find("</", k + 2)) {
+            std::size_t m = 0;
+            while (m < name.size() && k + 2 + m < n && lower(in_[k + 2 + m]) == name[m]) ++m;
+            const std::size_t stop = k + 2 + m;
+            if (m == name.size() && (stop >= n || space(in_[stop]) || in_[stop] == '/' || in_[stop] == '>')) {
+                end = k;
+                const std::size_t gt = in_.find('>', stop);
+                after = gt == std::string_view::npos ? n : gt + 1;
+                break;
+            }
+        }
+        if (keep) {
+            copy(start, after);
+        } else {
+            for (std::size_t k = i_; k < end; ++k) {
+                if (in_[k] == '<') out_ += "&lt;";
+                else if (in_[k] == '&' && name != "textarea" && name != "title") out_ += "&amp;";
+                else out_ += in_[k];
+            }
+        }
+        i_ = after;
+    }
+
+    std::string_view in_;
+    std::size_t i_ = 0;
+    std::string out_;
+    static constexpr std::size_t kLookDown = 2 * tk::limits::MAX_HTML_DEPTH;
+    std::unordered_map<std::string, int> ids_;
+    std::vector<std::string> names_;  // by id
+    std::vector<std::vector<std::size_t>> openOf_;  // by name: where its open elements are in open_
+    std::vector<Open> open_;
+    std::size_t kept_ = 0;  // open elements that were kept
 };
 
 }  // namespace
 
 tk::SpannedText Html::fromHtml(std::string_view html) {
-    ParseArena arena;
+    if (html.size() > tk::limits::MAX_HTML_BYTES) {
+        throw HostViewError("the notice's HTML has " + std::to_string(html.size()) + " bytes, more than the " +
+            std::to_string(tk::limits::MAX_HTML_BYTES) + " allowed");
+    }
+    const std::string markup = DepthLimiter(html).run();
+    // On the heap, so that nothing of the frame changes between the jump's setting and the jump.
+    const auto arena = std::make_unique<ParseArena>();
     GumboOptions options = kGumboDefaultOptions;
+    // The parser keeps every error it meets; a few are as good as all of them here.
+    options.max_errors = 100;
     options.allocator = &ParseArena::allocate;
     options.deallocator = &ParseArena::deallocate;
-    options.userdata = &arena;
-    const GumboOutput* parsed = gumbo_parse_with_options(&options, html.data(), html.size());
+    options.userdata = arena.get();
+    if (setjmp(arena->overBudget()) != 0) {
+        throw HostViewError("the notice's HTML needs more than " +
+            std::to_string(tk::limits::MAX_HTML_PARSE_BYTES / (1024 * 1024)) + " MiB to read");
+    }
+    const GumboOutput* parsed = gumbo_parse_with_options(&options, markup.data(), markup.size());
     Builder out;
     if (parsed) walk(*parsed->document, out);
     return out.finish();

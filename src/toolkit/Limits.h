@@ -12,8 +12,10 @@ namespace tk::limits {
 inline constexpr std::size_t MAX_TEXT_BYTES = 64 * 1024;
 /// A notice's HTML, in bytes, before it is parsed.
 inline constexpr std::size_t MAX_HTML_BYTES = 256 * 1024;
-/// Elements of a notice's HTML open inside one another.
+/// Elements of a notice's HTML open inside one another; deeper tags are left out, their text kept.
 inline constexpr int MAX_HTML_DEPTH = 100;
+/// The memory the HTML parser may take for one notice; past it the notice's HTML is refused.
+inline constexpr std::size_t MAX_HTML_PARSE_BYTES = 64 * 1024 * 1024;
 /// Entries of one list of host data the module shows (activities, adverts, goods, cards).
 inline constexpr std::size_t MAX_LIST_LENGTH = 10000;
 /// A text's size in pixels, from 0 to this.

@@ -88,15 +88,17 @@ TEST(HtmlTest, malformed_markup_still_gives_its_text) {
     EXPECT_EQ(Html::fromHtml("").text(), "");
 }
 
-TEST(HtmlTest, tags_nested_far_deeper_than_a_call_stack_still_give_their_text_and_spans) {
-    std::string html;
+// Tags past the depth limit are left out (HtmlLimitsTest); the text inside them stays, and so do the
+// spans of the elements within the limit around it.
+TEST(HtmlTest, tags_nested_far_deeper_than_a_call_stack_still_give_their_text_and_the_outer_spans) {
+    std::string html = "<b>";
     for (int i = 0; i < 10000; ++i) html += "<div>";
-    html += "<b>deep</b>";
+    html += "<u>deep</u>";
     const auto text = Html::fromHtml(html);
     EXPECT_EQ(text.text(), "deep\n\n");
-    ASSERT_FALSE(text.spans().empty());
-    EXPECT_EQ(text.spans().back().kind, SpanKind::Bold);
-    EXPECT_EQ(text.spans().back().end, 4);
+    ASSERT_EQ(text.spans().size(), 1u);
+    EXPECT_EQ(text.spans()[0].kind, SpanKind::Bold);
+    EXPECT_EQ(text.spans()[0].start, 0);
 }
 
 }  // namespace

@@ -96,6 +96,21 @@ TEST_F(NoticePageTest, each_layout_places_title_picture_text_and_button_as_boxes
     }
 }
 
+TEST_F(NoticePageTest, a_text_past_the_html_limit_is_left_out_and_logged_while_the_rest_shows) {
+    openOn(activity("1", "4"));
+    notice().richText()->setContent("<p>earlier</p>");
+    const std::string huge(300 * 1024, 'a');
+    mark();
+    notice().setNoticeShowData(record("https://img.test/p.png", huge.c_str(), "jump://5"), NOW);
+    settle();
+    EXPECT_EQ(notice().layout(), NoticeLayout::PictureWithText);
+    EXPECT_EQ(notice().richText()->text(), "");
+    ASSERT_EQ(logSince("error").size(), 1u);
+    EXPECT_NE(logSince("error")[0].find("more than the 262144 allowed"), std::string::npos) << logSince("error")[0];
+    EXPECT_EQ(callsSince("GeneralUtils.displayImage").size(), 1u);
+    EXPECT_TRUE(notice().goButton()->isShown());
+}
+
 TEST_F(NoticePageTest, an_absent_record_hides_every_view_and_a_bind_without_time_keeps_the_last) {
     openOn(activity("1", "4"));
     ASSERT_EQ(notice().serverTime(), NOW);

@@ -5,6 +5,7 @@
 #include "module/events/StatisticsEvents.h"
 #include "module/ids/ResourceIds.h"
 #include "module/logging/Log.h"
+#include "module/logging/ProtectedCall.h"
 #include "module/scaling/Scaling.h"
 #include "module/views/ImageBinder.h"
 #include "module/views/ViewFactory.h"
@@ -169,11 +170,11 @@ void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
         switch (kind) {
         case NoticeLayout::PictureWithText:
             log.plLogInfo("setNoticeShowData 为图文混排部分：pic_url=" + *picUrl);
-            richText_->setContent(*content);
+            showContent(*content);
             break;
         case NoticeLayout::PlainText:
             log.plLogDebug("setNoticeShowData 为纯文本部分");
-            richText_->setContent(*content);
+            showContent(*content);
             break;
         case NoticeLayout::PictureOnly:
             log.plLogDebug("setNoticeShowData 为纯图");
@@ -191,6 +192,16 @@ void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
         protectedCall([&] { ctx_->screens().luckyBagPanel->setEachPanelData(record); });
     }
     log.plLogDebug("setNoticeShowData end");
+}
+
+// Markup past the text view's limits is refused there: the notice then shows no text, says why in
+// the log and shows the rest of itself.
+void NoticePage::showContent(const std::string& html) {
+    const ProtectedCall shown = protectedCall([&] { richText_->setContent(html); });
+    if (!shown.ok) {
+        richText_->setText(std::string());
+        ctx_->log().plLogError("setNoticeShowData the notice's text is not shown: " + shown.error);
+    }
 }
 
 void NoticePage::applyLayout(NoticeLayout kind, bool buttonShown) {

@@ -58,6 +58,7 @@ public:
 
 private:
     void applyLayout(NoticeLayout kind, bool buttonShown);
+    void showContent(const std::string& html);
     void goToTapped();
     void luckyBagTapped();
     void openDetailDialog();
