@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "sim/runner/Scenario.h"
 #include "sim/runner/ScenarioRunner.h"
@@ -93,6 +96,40 @@ TEST_F(HostileScenarioTest, the_largest_clock_steps_many_times_over_keep_the_clo
     while (std::getline(in, line)) last = line;
     // Step 1025 begins after 1025 full steps.
     EXPECT_THAT(last, HasSubstr("\"t\": 3690000000"));
+}
+
+// The activities panel on host data far past what it shows: a title of 10 MB (refused by its text
+// view, logged) and 5,000 adverts (a carousel page each). Each run finishes with its steps passed,
+// drawing the screen, turning the carousel and destroying the module; bench/ measures their cost.
+TEST_F(HostileScenarioTest, a_panel_with_a_10_mb_title_or_5000_adverts_opens_turns_and_closes) {
+    const char* source = std::getenv("OPSUI_SOURCE_DIR");
+    const std::filesystem::path base = source ? std::filesystem::path(source) : std::filesystem::path(OPSUI_TEST_SOURCE_DIR);
+    std::ifstream in(base / "scenarios/fixtures/activities-panel.json");
+    const Json panel = Json::parse(in);
+    Json longTitle = panel;
+    std::string title;
+    while (title.size() < 10 * 1024 * 1024) title += "限时活动标题 ";
+    longTitle["host"]["dataMap"]["20112"][0]["act_title"] = title;
+    Json manyAdverts = panel;
+    Json& adverts = manyAdverts["host"]["dataMap"]["20111"];
+    const Json first = adverts;
+    adverts = Json::array();
+    for (int i = 0; i < 5000; ++i) {
+        Json advert = first[static_cast<std::size_t>(i) % first.size()];
+        advert["act_id"] = std::to_string(600000 + i);
+        advert["info_id"] = std::to_string(700000 + i);
+        adverts.push_back(advert);
+    }
+    const Json steps = Json::parse(R"([{"call": "switchModule"}, {"call": "showDialogByFlag", "args": ["4"]},
+        {"advance": 500}, {"screenshot": "open"}, {"tap": {"x": 300, "y": 600}}, {"advance": 10000},
+        {"call": "onDestory"}, {"advance": 1000}])");
+    for (const auto& [what, fixture] : {std::pair<const char*, const Json&>{"10 MB title", longTitle}, {"5,000 adverts", manyAdverts}}) {
+        SCOPED_TRACE(what);
+        std::string message;
+        const Json scenario = {{"name", "hostile"}, {"fixture", fixture}, {"steps", steps}};
+        EXPECT_EQ(play(scenario.dump(), message), RunStatus::Ok) << message;
+        EXPECT_TRUE(std::filesystem::exists(dir_ / "out" / "open.png"));
+    }
 }
 
 TEST_F(HostileScenarioTest, a_device_argument_out_of_range_is_refused_not_a_program_failure) {

@@ -1,5 +1,7 @@
 #include "module/advert_carousel/AdvertCarousel.h"
 
+#include <memory>
+
 #include "hostapi/HostViews.h"
 #include "module/ScreenContext.h"
 #include "module/events/StatisticsEvents.h"
@@ -76,9 +78,12 @@ std::vector<tk::ViewPtr> AdvertCarousel::setPositionImgData(tk::Context* context
     if (list) {
         const ResourceIds& ids = ctx_->resourceIds();
         const std::string fallback = ImageBinder::imageFile(ctx_->panel().dir.value_or(""), "tivoran_timelimit_icon");
+        // The pages' tap listeners share one copy of the list: a copy each would cost the square
+        // of the list's length.
+        const auto shared = std::make_shared<const AdvertList>(list);
         for (std::size_t i = 0; i < list->size(); ++i) {
             auto page = ctx_->views().ImageView(*context);
-            page->setOnClickListener([this, list, i](tk::View&) { pageTapped(list, i); });
+            page->setOnClickListener([this, shared, i](tk::View&) { pageTapped(*shared, i); });
             const host::ResponseActInfoModelPtr& advert = (*list)[i];
             if (!advert) throw ModuleError("setPositionImgData: advert " + std::to_string(i) + " is absent");
             if (!host::isEmpty(advert->getPic_url())) {
