@@ -11,6 +11,7 @@
 #include "module/Module.h"
 #include "sim/runner/ModuleCallArgs.h"
 #include "sim/runner/ScenarioRunner.h"
+#include "sim/runner/ViewFinder.h"
 #include "sim/runner/ViewTreeDump.h"
 #include "toolkit/Constants.h"
 #include "toolkit/Dialog.h"
@@ -152,7 +153,9 @@ struct RandomSession::Impl {
 
     std::string tap() {
         std::vector<std::pair<float, float>> points;
-        for (const Json& w : ViewTreeDump::windows(windows())["windows"]) collectTappable(w["root"], points);
+        // Held while its windows are walked: a loop over a member of the temporary would outlive it.
+        Json shown = ViewTreeDump::windows(windows());
+        for (Json& w : shown["windows"]) collectTappable(w["root"], points);
         const float width = windows().screenWidth();
         const float height = windows().screenHeight();
         std::pair<float, float> at;
@@ -167,6 +170,9 @@ struct RandomSession::Impl {
         t.y = at.second;
         t.source = Json{{"x", at.first}, {"y", at.second}};
         const std::string line = "tap " + t.source.dump();
+        // A tap where no view is shown is a step the runner refuses as a missing target.
+        const auto reached = ViewFinder(windows()).select(t);
+        if (!reached || !reached->shown) return "skipped " + line;
         if (choose(6) == 0) {
             SwipeStep s{t, pick(std::vector<SwipeDirection>{
                                SwipeDirection::Left, SwipeDirection::Right, SwipeDirection::Up, SwipeDirection::Down})};
