@@ -64,6 +64,10 @@ TEST(FunctionRegistryTest, wrong_calls_are_module_errors_naming_the_operation_an
         {"text for a number", "join", {"x", "1"}, "join: argument 2 (b) must be a whole number, got text \"1\""},
         {"fraction for a whole number", "join", {"x", 1.5}, "join: argument 2 (b) must be a whole number, got number 1.5"},
         {"missing number", "join", {"x"}, "join: argument 2 (b) must be a whole number, got absent"},
+        {"a whole number past an int", "join", {"x", 2147483648.0},
+            "join: argument 2 (b) must be a whole number from -2147483648 to 2147483647, got number 2147483648"},
+        {"a huge number", "join", {"x", -1e300},
+            "join: argument 2 (b) must be a whole number from -2147483648 to 2147483647, got number -1.0000000000000001e+300"},
         {"text for a context", "join", {"x", 1, "ctx"}, "join: argument 3 (c) must be a context or absent, got text \"ctx\""},
         {"too many", "join", {"x", 1, host::Value(), 5}, "join: takes at most 3 arguments, got 4"},
     };

@@ -4,6 +4,7 @@
 // argument's position (from 1) and name, the kind expected and the value given.
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,7 +85,12 @@ struct ArgReader<int> {
     static constexpr const char* kind = "number";
     static int read(const host::Value& v, const ArgSite& site) {
         if (!v.isNumber() || std::trunc(v.asNumber()) != v.asNumber()) site.wrongKind("a whole number", v);
-        return static_cast<int>(v.asNumber());
+        // Past an int's range the conversion would be undefined: such a number is refused too.
+        const double n = v.asNumber();
+        if (!(n >= static_cast<double>(std::numeric_limits<int>::min()) && n <= static_cast<double>(std::numeric_limits<int>::max()))) {
+            site.wrongKind("a whole number from -2147483648 to 2147483647", v);
+        }
+        return static_cast<int>(n);
     }
 };
 
