@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     view->measure(tk::MeasureSpec::exactly(900), tk::MeasureSpec::unspecified());
-    view->layout(0, 0, 900, view->measuredHeight());
+    static_cast<tk::View&>(*view).layout(0, 0, 900, view->measuredHeight());
     tk::DisplayList list;
     view->draw(list, 0);
     for (float y : {1.0f, 20.0f, view->measuredHeight() / 2}) {

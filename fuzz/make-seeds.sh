@@ -6,11 +6,8 @@ set -euo pipefail
 dir="$1"
 mkdir -p "$dir"/{FixtureFuzz,ScenarioFuzz,NoticeHtmlFuzz}
 
-repeat() {  # repeat TEXT COUNT
-  local text="$1" count="$2" out="$1"
-  while [ $((${#out} * 2)) -le $((${#text} * count)) ]; do out="$out$out"; done
-  while [ ${#out} -lt $((${#text} * count)) ]; do out="$out$text"; done
-  printf '%s' "${out:0:$((${#text} * count))}"
+repeat() {  # repeat TEXT COUNT (TEXT of ASCII without line feeds)
+  yes -- "$1" | tr -d '\n' | head -c $((${#1} * $2)) || true
 }
 
 html="$dir/NoticeHtmlFuzz"
@@ -22,6 +19,11 @@ repeat '<h1>a</h1>' 60000 >"$html/headings-60000"
 repeat '<a href="u" title="t" class="c" id="i">x</a>' 25000 >"$html/attributes-100000"
 repeat '<b>x</b>' 30000 >"$html/spans-30000"
 repeat '<div>' 100 >"$html/div-100"
+# Just within the markup's length: the depth limit and the parser's memory budget are what hold.
+repeat '<b>' 80000 >"$html/b-80000"
+repeat '<div>' 50000 >"$html/div-50000"
+repeat '<font color=#ff0000>a' 12000 >"$html/fonts-12000"
+for i in $(seq 1 250); do printf '<p>'; for j in $(seq 1 50); do printf '<font color=#%06x>' $((i * 50 + j)); done; printf 'x</p>'; done >"$html/fonts-remade"
 repeat 'plain notice text ' 600000 >"$html/plain-10mb"
 
 scenario="$dir/ScenarioFuzz"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, tests and demo need. Only missing packages are
 # installed, so running it again is cheap. Works as root or through sudo. Packages given as
-# arguments are installed too (scripts/fuzz.sh asks for clang and its fuzzer runtime).
+# arguments are installed too.
 set -euo pipefail
 
 packages=(
@@ -13,6 +13,7 @@ packages=(
   chromium
   fonts-noto-cjk
   python3 python3-jsonschema
+  clang-14 libclang-rt-14-dev
   "$@"
 )
 

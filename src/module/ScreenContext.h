@@ -13,7 +13,7 @@ class Log;
 class Scaling;
 class ViewFactory;
 class ImageBinder;
-class ResourceIds;
+struct ResourceIds;
 class StatisticsEvents;
 class ProcessMemory;
 struct ScreenRoutes;

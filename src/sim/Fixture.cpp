@@ -20,7 +20,7 @@ namespace {
 void requireObject(const Json& j, const std::string& path, std::initializer_list<const char*> known) {
     if (!j.is_object()) throw JsonError(path, "expected an object");
     for (const auto& [key, value] : j.items()) {
-        bool ok = std::any_of(known.begin(), known.end(), [&key](const char* k) { return key == k; });
+        bool ok = std::any_of(known.begin(), known.end(), [&name = key](const char* k) { return name == k; });
         if (!ok) {
             throw JsonError(JsonError::member(path, key),
                 NameSuggestion::unknown("key", key, std::vector<std::string>(known.begin(), known.end())));

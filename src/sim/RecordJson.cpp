@@ -187,7 +187,7 @@ std::shared_ptr<T> recordFromJson(const Json& json, const std::string& path) {
     const auto& table = fields<T>();
     for (const auto& [key, value] : json.items()) {
         std::string keyPath = JsonError::member(path, key);
-        auto it = std::find_if(table.begin(), table.end(), [&key](const Field<T>& f) { return key == f.name; });
+        auto it = std::find_if(table.begin(), table.end(), [&name = key](const Field<T>& f) { return name == f.name; });
         if (it == table.end()) {
             std::vector<std::string> names;
             for (const auto& f : table) names.push_back(f.name);
