@@ -120,18 +120,24 @@ tk::ViewPtr GiftDialog::sendGiftInitUI(tk::Context* context, const host::Text& r
     const Scaling& s = ctx_->scaling();
 
     root_ = ctx_->views().RelativeLayout(*context);
-    root_->setLayoutParams(s.getRelaLayoutMatchParentParams());
+    // A build that fails part way leaves no half-built dialog behind for the next call to return.
+    try {
+        root_->setLayoutParams(s.getRelaLayoutMatchParentParams());
 
-    // Takes every touch outside the panel, so nothing reaches the game while the dialog shows.
-    backdrop_ = ctx_->views().ImageButton(*context);
-    backdrop_->setId(sendGiftBgImgButtonID);
-    backdrop_->setOnClickListener([](tk::View&) {});
-    root_->addView(backdrop_, s.getRelaLayoutMatchParentParams());
-    showBackdrop(ctx_->resourceIds().tivoran_each_bg);
+        // Takes every touch outside the panel, so nothing reaches the game while the dialog shows.
+        backdrop_ = ctx_->views().ImageButton(*context);
+        backdrop_->setId(sendGiftBgImgButtonID);
+        backdrop_->setOnClickListener([](tk::View&) {});
+        root_->addView(backdrop_, s.getRelaLayoutMatchParentParams());
+        showBackdrop(ctx_->resourceIds().tivoran_each_bg);
 
-    buildAnimationLayer(*context);
-    buildPanel(*context);
-    makeAnimations(*context);
+        buildAnimationLayer(*context);
+        buildPanel(*context);
+        makeAnimations(*context);
+    } catch (...) {
+        root_.reset();
+        throw;
+    }
     return root_;
 }
 
