@@ -341,14 +341,19 @@ private:
         }
     }
 
+    bool anyOpen(const char* name) const {
+        const auto it = ids_.find(name);
+        return it != ids_.end() && !openOf_[static_cast<std::size_t>(it->second)].empty();
+    }
+
     // What the start tag `name` closes before it opens.
     void closeBefore(const std::string& name) {
-        if (closesP(name)) {
+        if (closesP(name) && anyOpen("p")) {
             closeWithin([](const std::string& n) { return n == "p"; }, [](const std::string& n) { return !scopeBoundary(n); });
         }
-        if (name == "li") {
+        if (name == "li" && anyOpen("li")) {
             closeWithin([](const std::string& n) { return n == "li"; }, [](const std::string& n) { return phrasing(n); });
-        } else if (name == "dd" || name == "dt") {
+        } else if ((name == "dd" || name == "dt") && (anyOpen("dd") || anyOpen("dt"))) {
             closeWithin([](const std::string& n) { return n == "dd" || n == "dt"; }, [](const std::string& n) { return phrasing(n); });
         } else if (heading(name) || name == "option" || name == "tr" || name == "td" || name == "th") {
             // These close one of their kind only where it is the innermost.
