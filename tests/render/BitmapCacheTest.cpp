@@ -3,23 +3,18 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "render/BitmapCache.h"
 #include "render/PngCodec.h"
+#include "render/ScratchFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class BitmapCacheTest : public ::testing::Test {
+class BitmapCacheTest : public render::test::ScratchFolderTest {
 public:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("opsui-bitmaps-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    BitmapCacheTest() : ScratchFolderTest("opsui-bitmaps-") {}
 
     // A width x 1 picture of one colour, written as PNG; its path as text.
     std::string picture(const std::string& name, int width, std::uint32_t color) {
@@ -35,8 +30,6 @@ public:
     static void touchLater(const std::string& path, int seconds) {
         fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(seconds));
     }
-
-    fs::path dir_;
 };
 
 TEST_F(BitmapCacheTest, a_picture_decodes_once_until_its_file_changes_on_disk) {

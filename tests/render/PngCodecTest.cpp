@@ -2,22 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "render/PngCodec.h"
+#include "render/ScratchFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PngCodecTest : public ::testing::Test {
+class PngCodecTest : public render::test::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("opsui-png-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    PngCodecTest() : ScratchFolderTest("opsui-png-") {}
 
     static tk::Bitmap sample() {
         tk::Bitmap b;
@@ -35,8 +30,6 @@ protected:
         std::ifstream(p, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return bytes;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(PngCodecTest, a_written_bitmap_decodes_to_the_same_straight_pixels) {

@@ -7,25 +7,20 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "render/BitmapSurfaceCache.h"
 #include "render/PngCodec.h"
 #include "render/PngWriteQueue.h"
 #include "render/PngWriter.h"
+#include "render/ScratchFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PngWriterTest : public ::testing::Test {
+class PngWriterTest : public render::test::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("opsui-pngwriter-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    PngWriterTest() : ScratchFolderTest("opsui-pngwriter-") {}
 
     // The colour type byte of a PNG file's header: 2 for RGB, 6 for RGBA.
     static int colorType(const fs::path& file) {
@@ -35,7 +30,6 @@ protected:
         return static_cast<unsigned char>(header[25]);
     }
 
-    fs::path dir_;
     render::PngWriter writer_;
 };
 
