@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <variant>
 
 #include <unistd.h>
 
 #include "sim/runner/DemoRunner.h"
+#include "sim/runner/Scenario.h"
 #include "sim/runner/ScenarioRunner.h"
 
 namespace sim {
@@ -64,6 +66,24 @@ TEST_F(DemoScenarioTest, the_demo_plays_every_bundled_scenario_and_lists_its_scr
 
     EXPECT_EQ(DemoRunner::run(out_ / "no-such-folder", out_, out, err), RunStatus::ScenarioInvalid);
     EXPECT_THAT(err.str(), ::testing::HasSubstr("no demo scenarios found"));
+}
+
+TEST(BundledScenarioTest, every_screenshot_of_a_screen_scenario_is_compared_with_its_golden) {
+    // A drawing or layout change shows in CI only where a golden is named. The start-up tour
+    // passes through screens whose own scenarios carry their goldens.
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(sourceDir() / "scenarios")) {
+        if (entry.path().extension() != ".json" || entry.path().filename() == "startup.json") continue;
+        const Scenario scenario = loadScenarioFile(entry.path());
+        for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+            const auto* shot = std::get_if<ScreenshotStep>(&scenario.steps[i].action);
+            if (!shot) continue;
+            ++checked;
+            EXPECT_FALSE(shot->golden.empty())
+                << entry.path().filename().string() << ": steps[" << i << "] (" << shot->name << ") names no golden";
+        }
+    }
+    EXPECT_GT(checked, 0) << "no screenshots found under scenarios/";
 }
 
 TEST_F(DemoScenarioTest, a_demo_with_a_failing_scenario_ends_with_an_overall_summary) {
