@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CardStoreHarness.h"
+#include "GuardedPlay.h"
 #include "module/ids/ViewIds.h"
 #include "render/DefaultImageSet.h"
 
@@ -140,35 +141,8 @@ std::vector<Case> cases() {
     };
 }
 
-class CardStoreHostileDataTest : public CardStoreHarness {
+class CardStoreHostileDataTest : public GuardedPlay<CardStoreHarness> {
 protected:
-    void settleGuarded() {
-        for (int round = 0; round < 100; ++round) {
-            guarded("looper", [&] { looper().runDue(); });
-            guarded("frame", [&] { windows().runFrame(); });
-            if (looper().nextTaskTime() != looper().now()) return;
-        }
-        runaway_ = true;
-    }
-    template <class F>
-    void guarded(const std::string& where, F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            outsideErrors_.push_back(where + ": " + e.what());
-        }
-    }
-    void entry(const std::string& name, std::vector<host::Value> args = {}) {
-        host_->callModule(name, std::move(args));
-        settleGuarded();
-    }
-    void tapView(const tk::View& view) {
-        const tk::RectF b = view.screenBounds();
-        for (sim::TouchAction action : {sim::TouchAction::Down, sim::TouchAction::Up}) {
-            guarded("touch", [&] { touch_->send(action, (b.left + b.right) / 2, (b.top + b.bottom) / 2); });
-            settleGuarded();
-        }
-    }
     static bool isShown(const tk::ViewPtr& view) { return view && view->isShown(); }
 
     void tapEveryClaimButton() {
@@ -214,16 +188,6 @@ protected:
         entry("onDestory");
         entry("onDestory");
     }
-    std::string errorLines() const {
-        std::string out;
-        for (const Json& line : host_->transcript().lines()) {
-            if (line.contains("error")) out += line.dump() + "\n";
-        }
-        return out;
-    }
-
-    std::vector<std::string> outsideErrors_;
-    bool runaway_ = false;
 };
 
 TEST_F(CardStoreHostileDataTest, odd_host_data_never_breaks_the_store_and_every_view_is_released) {

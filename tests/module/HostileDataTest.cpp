@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ActivitiesHarness.h"
+#include "GuardedPlay.h"
 #include "hostviews/HomeAdapter.h"
 #include "render/DefaultImageSet.h"
 #include "sim/RecordJson.h"
@@ -157,38 +158,8 @@ std::vector<Case> cases() {
     return out;
 }
 
-class HostileDataTest : public ActivitiesHarness {
+class HostileDataTest : public GuardedPlay<ActivitiesHarness> {
 protected:
-    // Errors escaping a tap or a posted task, which the host logs; the run goes on.
-    void settleGuarded() {
-        for (int round = 0; round < 100; ++round) {
-            guarded("looper", [&] { looper().runDue(); });
-            guarded("frame", [&] { windows().runFrame(); });
-            if (looper().nextTaskTime() != looper().now()) return;
-        }
-        runaway_ = true;
-    }
-    template <class F>
-    void guarded(const std::string& where, F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            outsideErrors_.push_back(where + ": " + e.what());
-        }
-    }
-    void entry(const std::string& name, std::vector<host::Value> args = {}) {
-        host_->callModule(name, std::move(args));
-        settleGuarded();
-    }
-    void touch(sim::TouchAction action, float x, float y) {
-        guarded("touch", [&] { touch_->send(action, x, y); });
-        settleGuarded();
-    }
-    void tapView(const tk::View& view) {
-        const tk::RectF b = view.screenBounds();
-        touch(sim::TouchAction::Down, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
-        touch(sim::TouchAction::Up, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
-    }
     static bool shown(const tk::ViewPtr& view) {
         if (!view || view->visibility() != tk::Visibility::Visible || !view->parent()) return false;
         const tk::RectF b = view->screenBounds();
@@ -265,16 +236,6 @@ protected:
         }
         return out;
     }
-    std::string errorLines() const {
-        std::string out;
-        for (const Json& line : host_->transcript().lines()) {
-            if (line.contains("error")) out += line.dump() + "\n";
-        }
-        return out;
-    }
-
-    std::vector<std::string> outsideErrors_;
-    bool runaway_ = false;  // work kept falling due at one instant
 };
 
 TEST_F(HostileDataTest, odd_host_data_never_breaks_the_panel_and_every_view_is_released) {
