@@ -58,13 +58,11 @@ bool isViewRef(const Json& j) { return j.is_object() && j.size() == 1 && j.conta
 std::vector<Value> CallCodec::arguments(const std::string& operation, const Json& args) const {
     const auto& signatures = opsui::Module::operationSignatures();
     auto found = signatures.find(operation);
-    if (found == signatures.end()) throw ApiError(OPSUI_ERROR_OPERATION, "no operation named \"" + operation + "\"");
+    if (found == signatures.end()) {
+        throw ApiError(OPSUI_ERROR_OPERATION, "no module function is named \"" + operation + "\"");
+    }
     const auto& parameters = found->second;
     if (!args.is_array()) throw ApiError(OPSUI_ERROR_ARGUMENT, "the arguments must be a JSON array");
-    if (args.size() != parameters.size()) {
-        throw ApiError(OPSUI_ERROR_ARGUMENT, operation + " takes " + std::to_string(parameters.size()) +
-            " arguments, not " + std::to_string(args.size()));
-    }
 
     auto view = [this](const Json& j, const std::string& path) -> Value {
         const Json& handle = j.at("view");
@@ -91,7 +89,10 @@ std::vector<Value> CallCodec::arguments(const std::string& operation, const Json
     try {
         for (std::size_t i = 0; i < args.size(); ++i) {
             const Json& j = args[i];
-            const opsui::Parameter& p = parameters[i];
+            // Missing trailing arguments are absent; extra ones go on as they are, for the module
+            // to refuse in its own words.
+            static const opsui::Parameter extra{"", "any", ""};
+            const opsui::Parameter& p = i < parameters.size() ? parameters[i] : extra;
             const std::string path = JsonError::element("args", i);
             if (j.is_null()) {
                 out.emplace_back();

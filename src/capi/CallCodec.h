@@ -20,7 +20,7 @@ class CallCodec {
 public:
     CallCodec(ViewHandles& views, tk::Context& context) : views_(&views), context_(&context) {}
 
-    /// The arguments of `operation` from `args` (a JSON array, as many entries as it takes).
+    /// The arguments of `operation` from `args` (a JSON array).
     /// Throws ApiError: OPSUI_ERROR_OPERATION for an unknown name, OPSUI_ERROR_ARGUMENT (with the
     /// argument's place) for anything else, OPSUI_ERROR_HANDLE for a dead view.
     std::vector<opsui::host::Value> arguments(const std::string& operation, const sim::Json& args) const;

@@ -127,7 +127,8 @@ const std::string& Instance::call(const std::string& operation, const char* args
     try {
         result = module_->callByName(operation, std::move(values));
     } catch (const std::exception& e) {
-        throw ApiError(OPSUI_ERROR_FAILED, operation + ": " + e.what());
+        // The module's own words, as a C++ host would catch them.
+        throw ApiError(OPSUI_ERROR_FAILED, e.what());
     }
     text_ = codec_->toJson(result).dump(-1, ' ', false, Json::error_handler_t::replace);
     return text_;
