@@ -10,11 +10,13 @@ install(TARGETS ${opsui_libraries} EXPORT opsuiTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/opsui)
+# The C layer's own headers stay out: a host of the C library sees opsui/opsui.h alone.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/opsui
-  FILES_MATCHING PATTERN "*.h")
+  FILES_MATCHING PATTERN "*.h" PATTERN "capi" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/include/opsui/opsui.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/opsui)
 # The pkg-config file finds its prefix from where it lies, so an install moved elsewhere still works.
 file(RELATIVE_PATH opsui_pc_to_prefix "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" opsui_pc_to_prefix "${opsui_pc_to_prefix}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/opsui.pc.in ${PROJECT_BINARY_DIR}/opsui.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/opsui.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 if(TARGET opsui-sim)

@@ -1,13 +1,40 @@
 # cmake -P script: install BUILD_DIR into WORK_DIR/prefix, then configure, build and run the
-# consumer project in CONSUMER_DIR against it.
+# consumer project in CONSUMER_DIR against it; build and run its C program again with nothing but
+# the flags pkg-config gives; and check that the installed C library exports the C interface only.
 file(REMOVE_RECURSE ${WORK_DIR})
-foreach(step
-    "${CMAKE_COMMAND};--install;${BUILD_DIR};--prefix;${WORK_DIR}/prefix"
-    "${CMAKE_COMMAND};-S;${CONSUMER_DIR};-B;${WORK_DIR}/build;-DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix"
-    "${CMAKE_COMMAND};--build;${WORK_DIR}/build"
-    "${WORK_DIR}/build/consumer")
-  execute_process(COMMAND ${step} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(prefix ${WORK_DIR}/prefix)
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed: ${step}\n${out}\n${err}")
+    string(REPLACE ";" " " command "${ARGN}")
+    message(FATAL_ERROR "failed: ${command}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+run(${WORK_DIR}/build/consumer)
+run(${WORK_DIR}/build/c_consumer)
+
+file(GLOB pc_file ${prefix}/lib*/pkgconfig/opsui.pc ${prefix}/lib/*/pkgconfig/opsui.pc)
+if(NOT pc_file)
+  message(FATAL_ERROR "no opsui.pc under ${prefix}")
+endif()
+get_filename_component(pc_dir ${pc_file} DIRECTORY)
+run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --cflags --libs opsui)
+string(STRIP "${out}" pc_flags)
+separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+get_filename_component(lib_dir ${pc_dir} DIRECTORY)
+run(cc -std=c11 -Wall -Werror ${CONSUMER_DIR}/c_main.c ${pc_flags} -Wl,-rpath,${lib_dir} -o ${WORK_DIR}/pc_consumer)
+run(${WORK_DIR}/pc_consumer)
+
+run(nm -D --defined-only ${lib_dir}/libopsui_module.so)
+string(REGEX REPLACE "\n$" "" out "${out}")
+string(REPLACE "\n" ";" symbols "${out}")
+foreach(line ${symbols})
+  if(NOT line MATCHES " (opsui_[a-z_]+@@OPSUI_1|OPSUI_1)$")
+    message(FATAL_ERROR "libopsui_module.so exports more than the C interface: ${line}")
   endif()
 endforeach()
