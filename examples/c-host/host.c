@@ -21,7 +21,7 @@ typedef struct Api {
     opsui_status (*create)(const opsui_host*, const opsui_options*, opsui_instance*);
     opsui_status (*destroy)(opsui_instance);
     opsui_status (*call)(opsui_instance, const char*, const char*, const char**);
-    opsui_status (*touch)(opsui_instance, opsui_touch_action, float, float);
+    opsui_status (*touch)(opsui_instance, int32_t, float, float);
     opsui_status (*advance)(opsui_instance, int64_t);
     opsui_status (*frame_rgba)(opsui_instance, opsui_frame*);
     opsui_status (*display_list)(opsui_instance, const char**);

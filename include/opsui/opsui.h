@@ -133,8 +133,9 @@ OPSUI_API opsui_status opsui_destroy(opsui_instance instance);
 OPSUI_API opsui_status opsui_call(opsui_instance instance, const char* operation, const char* args_json,
     const char** result_json);
 
-/* One touch at (x, y) on the screen, device pixels, at the current virtual time. */
-OPSUI_API opsui_status opsui_touch(opsui_instance instance, opsui_touch_action action, float x, float y);
+/* One touch at (x, y) on the screen, device pixels, at the current virtual time. `action` is an
+ * opsui_touch_action, passed as a plain integer so that any value a host sends can be checked. */
+OPSUI_API opsui_status opsui_touch(opsui_instance instance, int32_t action, float x, float y);
 /* Moves the virtual clock on by `ms` (0 to 3,600,000), running the work that falls due and the
  * frames it asks for. */
 OPSUI_API opsui_status opsui_advance(opsui_instance instance, int64_t ms);

@@ -95,7 +95,7 @@ OPSUI_API opsui_status opsui_call(opsui_instance instance, const char* operation
     });
 }
 
-OPSUI_API opsui_status opsui_touch(opsui_instance instance, opsui_touch_action action, float x, float y) {
+OPSUI_API opsui_status opsui_touch(opsui_instance instance, int32_t action, float x, float y) {
     return onInstance(instance, [&](capi::Instance& self) { self.touch(action, x, y); });
 }
 

@@ -134,14 +134,14 @@ const std::string& Instance::call(const std::string& operation, const char* args
     return text_;
 }
 
-void Instance::touch(opsui_touch_action action, float x, float y) {
+void Instance::touch(std::int32_t action, float x, float y) {
     tk::MotionEvent event;
     switch (action) {
         case OPSUI_TOUCH_DOWN: event.action = tk::MotionEvent::Action::Down; break;
         case OPSUI_TOUCH_MOVE: event.action = tk::MotionEvent::Action::Move; break;
         case OPSUI_TOUCH_UP: event.action = tk::MotionEvent::Action::Up; break;
         case OPSUI_TOUCH_CANCEL: event.action = tk::MotionEvent::Action::Cancel; break;
-        default: throw ApiError(OPSUI_ERROR_ARGUMENT, "no touch action " + std::to_string(static_cast<int>(action)));
+        default: throw ApiError(OPSUI_ERROR_ARGUMENT, "no touch action " + std::to_string(action));
     }
     const float limit = static_cast<float>(sim::limits::MAX_POSITION);
     if (!(std::fabs(x) <= limit && std::fabs(y) <= limit)) {

@@ -37,7 +37,7 @@ public:
 
     /// The result of `operation` as JSON text.
     const std::string& call(const std::string& operation, const char* argsJson);
-    void touch(opsui_touch_action action, float x, float y);
+    void touch(std::int32_t action, float x, float y);
     void advance(std::int64_t ms);
     std::int64_t now() const { return env_->looper().now(); }
     opsui_frame frame();

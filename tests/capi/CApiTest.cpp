@@ -338,7 +338,7 @@ TEST_F(CApiTest, the_clock_is_the_hosts_to_move_and_it_is_told_when_work_falls_d
 
 TEST_F(CApiTest, touches_and_frames_act_on_the_screen_and_refuse_what_is_no_touch) {
     openPanel();
-    EXPECT_EQ(opsui_touch(module_, static_cast<opsui_touch_action>(9), 10, 10), OPSUI_ERROR_ARGUMENT);
+    EXPECT_EQ(opsui_touch(module_, 9, 10, 10), OPSUI_ERROR_ARGUMENT);
     EXPECT_EQ(opsui_touch(module_, OPSUI_TOUCH_DOWN, std::nanf(""), 10), OPSUI_ERROR_ARGUMENT);
     EXPECT_EQ(opsui_touch(module_, OPSUI_TOUCH_DOWN, 1e9f, 10), OPSUI_ERROR_ARGUMENT);
 
