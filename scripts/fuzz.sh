@@ -11,7 +11,7 @@ seconds="${1:-300}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(FixtureFuzz ScenarioFuzz NoticeHtmlFuzz PngFuzz SessionFuzz)
+  targets=(FixtureFuzz ScenarioFuzz NoticeHtmlFuzz PngFuzz SessionFuzz CApiFuzz)
 fi
 
 bash scripts/bootstrap.sh

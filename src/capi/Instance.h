@@ -48,6 +48,7 @@ public:
     const std::string& resourceDir() const { return resourceDirText_; }
 
     opsui::Module& module() { return *module_; }
+    tk::Context& context() { return env_->context(); }
     ViewHandles& views() { return views_; }
 
 private:
