@@ -53,7 +53,8 @@ typedef struct opsui_host {
      * gives its text ("\"1\"") or null. The text must stay valid until the next call of read_data. */
     const char* (*read_data)(void* user, const char* name);
     /* Changes whenever the host's store has new contents; "host" is read again only then, so the
-     * records the module holds (and changes) stay the same objects in between. */
+     * records the module holds (and changes) stay the same objects in between. NULL: the store is
+     * read once. */
     uint64_t (*data_version)(void* user);
     /* Requests and pay: DataAllRequest.{getActListFromNetwork, GPM_PAY, AmsGpmUionAct, AttendAct,
      * setCurrentActInfo} and TivoranPay.korvaPay. Answers come later through opsui_call
