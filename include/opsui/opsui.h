@@ -74,7 +74,8 @@ typedef struct opsui_host {
      * TivoranCallBack.*, ActiveDialogUtil.{showTipsDialog, stopLoading},
      * TivoranManager.{addTimerClearMemTask, updateHostClassMethod}, ActiveDataController.{isClickable,
      * temp, setButtonClickable, setPlayerOnlineMsgInfoToFile, changeStateOfRedPointToNumber},
-     * Config.PAY_TYPE. */
+     * Config.PAY_TYPE. setPlayerOnlineMsgInfoToFile carries the online state (onlineMsgInfo) as
+     * the module changed it, for the host to store. */
     void (*notify)(void* user, const char* operation, const char* args_json);
     /* The host handler's delayed call: once the work in progress is done, the host calls
      * opsui_call(instance, operation, "[]", ...). */

@@ -115,7 +115,10 @@ Text CHost::switchValue(const char* name) const {
 }
 
 void CHost::setPlayerOnlineMsgInfoToFile() {
-    send(table_.notify, "ActiveDataController.setPlayerOnlineMsgInfoToFile", Json::array());
+    // The host keeps the online state in its own store, which the module has just changed: it
+    // gets the record as the module left it, to store.
+    send(table_.notify, "ActiveDataController.setPlayerOnlineMsgInfoToFile",
+        Json::array({online_ ? sim::recordToJson(*online_) : Json(nullptr)}));
 }
 void CHost::changeStateOfRedPointToNumber() {
     send(table_.notify, "ActiveDataController.changeStateOfRedPointToNumber", Json::array());

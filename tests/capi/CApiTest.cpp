@@ -312,6 +312,25 @@ TEST_F(CApiTest, the_store_is_read_again_only_when_its_version_moves_and_a_bad_o
     EXPECT_EQ(opsui_find_view(module_, "{\"text\": \"新春签到送好礼\"}", nullptr, nullptr), OPSUI_OK);
 }
 
+TEST_F(CApiTest, the_host_is_handed_the_online_state_the_module_changed_to_store_it) {
+    // No reward of the card waits any longer: opening the store clears the card's red point.
+    Json store = Json::parse(host_.store);
+    store["onlineMsgInfo"]["act_info"][0]["flow_list"] = Json::array({{{"flow_id", "500101"}, {"show_type", "2"}}});
+    host_.store = store.dump();
+    ASSERT_EQ(call("switchModule", R"(["context", ")" + dir_ + "\"]"), OPSUI_OK) << opsui_last_error();
+    ASSERT_EQ(call("showDialogByFlag", R"(["5", "context", ")" + dir_ + "\"]"), OPSUI_OK) << opsui_last_error();
+    std::vector<Json> stored;
+    for (const auto& c : host_.calls) {
+        const std::string op = "ActiveDataController.setPlayerOnlineMsgInfoToFile ";
+        if (c.rfind(op, 0) == 0) stored.push_back(Json::parse(c.substr(op.size())));
+    }
+    ASSERT_FALSE(stored.empty());
+    const Json& online = stored.back().at(0);
+    ASSERT_TRUE(online.contains("act_info")) << online.dump();
+    EXPECT_EQ(online["act_info"][0]["act_id"], "40101");
+    EXPECT_EQ(online["act_info"][0]["user_finish_time"], "0") << "the host stores what the module changed";
+}
+
 TEST_F(CApiTest, the_clock_is_the_hosts_to_move_and_it_is_told_when_work_falls_due) {
     struct Case {
         std::int64_t ms;

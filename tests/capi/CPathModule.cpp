@@ -164,6 +164,7 @@ private:
         else if (op == "ActiveDataController.isClickable") data.setIsClickable(a[0].get<std::string>(), text(a[1]));
         else if (op == "ActiveDataController.temp") data.setTemp(text(a[0]));
         else if (op == "ActiveDataController.setButtonClickable") data.setButtonClickable();
+        // The simulated store holds the very records the module changed: it needs no copy back.
         else if (op == "ActiveDataController.setPlayerOnlineMsgInfoToFile") data.setPlayerOnlineMsgInfoToFile();
         else if (op == "ActiveDataController.changeStateOfRedPointToNumber") data.changeStateOfRedPointToNumber();
         else if (op == "Config.PAY_TYPE") data.setPAY_TYPE(a[0].get<bool>());
