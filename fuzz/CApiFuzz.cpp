@@ -1,8 +1,8 @@
 // A host's whole conversation with the C interface from fuzzed text: the first line is the host's
 // store as its read_data gives it, every further line one call ("call OP ARGS_JSON", "touch
-// ACTION X Y", "advance MS", "find TARGET_JSON", "image VIEW W H STRIDE", "list"; "<resourceDir>"
-// stands for the instance's folder of images). Whatever the text, every call returns a status,
-// and a refusal says why.
+// ACTION X Y", "advance MS", "find TARGET_JSON", "image VIEW W H STRIDE", "list", "bitmap N";
+// "<resourceDir>" stands for the instance's folder of images). Whatever the text, every call
+// returns a status, and a refusal says why.
 
 #include <cstddef>
 #include <cstdint>
@@ -108,6 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (verb == "list") {
             const char* json = nullptr;
             check(opsui_display_list(module, &json), line);
+        } else if (verb == "bitmap") {
+            long long index = 0;
+            std::istringstream(rest) >> index;
+            opsui_frame bitmap;
+            check(opsui_display_list_bitmap(module, index, &bitmap), line);
         }
     }
     if (opsui_destroy(module) != OPSUI_OK) std::abort();

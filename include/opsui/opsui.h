@@ -145,10 +145,15 @@ OPSUI_API opsui_status opsui_now(opsui_instance instance, int64_t* now_ms);
 
 /* Lays the screen out and draws it. */
 OPSUI_API opsui_status opsui_frame_rgba(opsui_instance instance, opsui_frame* out);
-/* Lays the screen out and gives what it draws as JSON, for a host that draws itself: windows
- * bottom to top, each with its frame, dim and operations. Valid until the next call on this
+/* Lays the screen out and gives what it draws as JSON, for a host that draws itself:
+ * {"width", "height", "windows": [{"kind", "frame": [left, top, width, height], "dim", "ops": [...]}]}
+ * bottom to top, in screen device pixels; ops are save, restore, translate, rotate, clip, alpha,
+ * fill, image ("bitmap": N), text and view (bounds and id). Valid until the next call on this
  * instance. */
 OPSUI_API opsui_status opsui_display_list(opsui_instance instance, const char** json);
+/* The pixels of bitmap `index` of the last display list, in the same form as a frame, valid until
+ * the next bitmap asked for or the next display list. */
+OPSUI_API opsui_status opsui_display_list_bitmap(opsui_instance instance, int64_t index, opsui_frame* out);
 
 /* The view a target names on the screen, as a scenario names it ({"id": 902}, {"text": "..."},
  * {"name": "activitiesPanelbackId"}, with "row" and "index"): its visible bounds and its handle

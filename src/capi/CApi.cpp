@@ -124,6 +124,13 @@ OPSUI_API opsui_status opsui_display_list(opsui_instance instance, const char** 
     });
 }
 
+OPSUI_API opsui_status opsui_display_list_bitmap(opsui_instance instance, int64_t index, opsui_frame* out) {
+    return onInstance(instance, [&](capi::Instance& self) {
+        require(out, "the bitmap out");
+        *out = self.displayListBitmap(index);
+    });
+}
+
 OPSUI_API opsui_status opsui_find_view(opsui_instance instance, const char* target_json, opsui_rect* bounds,
     opsui_view* view) {
     return onInstance(instance, [&](capi::Instance& self) {

@@ -1,5 +1,6 @@
 #include "capi/DisplayListJson.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace capi {
@@ -12,9 +13,9 @@ Json rect(const tk::RectF& r) { return Json::array({r.left, r.top, r.width(), r.
 
 template <class> inline constexpr bool always_false = false;
 
-Json opJson(const tk::DrawOp& op) {
+Json opJson(const tk::DrawOp& op, std::vector<tk::BitmapPtr>& bitmaps) {
     return std::visit(
-        [](const auto& o) -> Json {
+        [&bitmaps](const auto& o) -> Json {
             using T = std::decay_t<decltype(o)>;
             if constexpr (std::is_same_v<T, tk::SaveOp>) {
                 return {{"op", "save"}};
@@ -33,6 +34,9 @@ Json opJson(const tk::DrawOp& op) {
             } else if constexpr (std::is_same_v<T, tk::ImageOp>) {
                 Json j = {{"op", "image"}, {"dst", rect(o.dst)}};
                 if (o.bitmap) {
+                    auto known = std::find(bitmaps.begin(), bitmaps.end(), o.bitmap);
+                    j["bitmap"] = known - bitmaps.begin();
+                    if (known == bitmaps.end()) bitmaps.push_back(o.bitmap);
                     j["source"] = o.bitmap->source;
                     j["width"] = o.bitmap->width;
                     j["height"] = o.bitmap->height;
@@ -69,17 +73,17 @@ const char* kindName(tk::WindowManager::Window::Kind kind) {
 
 }  // namespace
 
-Json DisplayListJson::of(const tk::DisplayList& list) {
+Json DisplayListJson::of(const tk::DisplayList& list, std::vector<tk::BitmapPtr>& bitmaps) {
     Json ops = Json::array();
-    for (const auto& op : list.ops) ops.push_back(opJson(op));
+    for (const auto& op : list.ops) ops.push_back(opJson(op, bitmaps));
     return ops;
 }
 
-Json DisplayListJson::of(const tk::WindowManager& windows) {
+Json DisplayListJson::of(const tk::WindowManager& windows, std::vector<tk::BitmapPtr>& bitmaps) {
     Json out = {{"width", windows.screenWidth()}, {"height", windows.screenHeight()}, {"windows", Json::array()}};
     for (const auto* window : windows.windows()) {
         out["windows"].push_back({{"kind", kindName(window->kind)}, {"frame", rect(window->frame)},
-            {"dim", window->dimAmount}, {"ops", of(window->displayList)}});
+            {"dim", window->dimAmount}, {"ops", of(window->displayList, bitmaps)}});
     }
     return out;
 }

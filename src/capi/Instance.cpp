@@ -180,25 +180,42 @@ void Instance::settle() {
     }
 }
 
-opsui_frame Instance::frame() {
-    settle();
-    if (!renderer_) renderer_ = std::make_unique<render::Renderer>(render::RenderOptions{}, env_->bitmapCache());
-    const tk::Bitmap bitmap = renderer_->renderWindows(env_->windowManager());
-    pixels_.resize(bitmap.pixels.size() * 4);
-    std::uint8_t* out = pixels_.data();
+namespace {
+
+// Straight ARGB words as RGBA bytes.
+opsui_frame toRgba(const tk::Bitmap& bitmap, std::vector<std::uint8_t>& pixels) {
+    pixels.resize(bitmap.pixels.size() * 4);
+    std::uint8_t* out = pixels.data();
     for (std::uint32_t argb : bitmap.pixels) {
         *out++ = static_cast<std::uint8_t>(argb >> 16);
         *out++ = static_cast<std::uint8_t>(argb >> 8);
         *out++ = static_cast<std::uint8_t>(argb);
         *out++ = static_cast<std::uint8_t>(argb >> 24);
     }
-    return {pixels_.data(), bitmap.width, bitmap.height, bitmap.width * 4};
+    return {pixels.data(), bitmap.width, bitmap.height, bitmap.width * 4};
+}
+
+}  // namespace
+
+opsui_frame Instance::frame() {
+    settle();
+    if (!renderer_) renderer_ = std::make_unique<render::Renderer>(render::RenderOptions{}, env_->bitmapCache());
+    return toRgba(renderer_->renderWindows(env_->windowManager()), pixels_);
 }
 
 const std::string& Instance::displayList() {
     settle();
-    text_ = DisplayListJson::of(env_->windowManager()).dump(-1, ' ', false, Json::error_handler_t::replace);
+    listBitmaps_.clear();
+    text_ = DisplayListJson::of(env_->windowManager(), listBitmaps_).dump(-1, ' ', false, Json::error_handler_t::replace);
     return text_;
+}
+
+opsui_frame Instance::displayListBitmap(std::int64_t index) {
+    if (index < 0 || static_cast<std::uint64_t>(index) >= listBitmaps_.size()) {
+        throw ApiError(OPSUI_ERROR_ARGUMENT, "the last display list has " + std::to_string(listBitmaps_.size()) +
+            " bitmaps, none numbered " + std::to_string(index));
+    }
+    return toRgba(*listBitmaps_[static_cast<std::size_t>(index)], bitmapPixels_);
 }
 
 std::pair<opsui_rect, opsui_view> Instance::findView(const char* targetJson) {

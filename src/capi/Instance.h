@@ -42,6 +42,8 @@ public:
     std::int64_t now() const { return env_->looper().now(); }
     opsui_frame frame();
     const std::string& displayList();
+    /// Bitmap `index` of the last display list, as RGBA.
+    opsui_frame displayListBitmap(std::int64_t index);
     /// The shown view the target names: its visible bounds and handle.
     std::pair<opsui_rect, opsui_view> findView(const char* targetJson);
     void setImage(opsui_view view, const std::uint8_t* rgba, std::int32_t width, std::int32_t height, std::int32_t stride);
@@ -67,6 +69,8 @@ private:
     std::unique_ptr<CallCodec> codec_;
     std::unique_ptr<render::Renderer> renderer_;
     std::vector<std::uint8_t> pixels_;
+    std::vector<tk::BitmapPtr> listBitmaps_;
+    std::vector<std::uint8_t> bitmapPixels_;
     std::string text_;
 };
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +177,7 @@ TEST_F(CApiTest, every_entry_refuses_a_null_or_destroyed_instance_and_null_outs)
         EXPECT_EQ(opsui_now(handle, &now), OPSUI_ERROR_HANDLE);
         EXPECT_EQ(opsui_frame_rgba(handle, &frame), OPSUI_ERROR_HANDLE);
         EXPECT_EQ(opsui_display_list(handle, &text), OPSUI_ERROR_HANDLE);
+        EXPECT_EQ(opsui_display_list_bitmap(handle, 0, &frame), OPSUI_ERROR_HANDLE);
         EXPECT_EQ(opsui_find_view(handle, "{\"id\": 3}", nullptr, nullptr), OPSUI_ERROR_HANDLE);
         EXPECT_EQ(opsui_set_image(handle, 1, pixel, 1, 1, 4), OPSUI_ERROR_HANDLE);
         EXPECT_EQ(opsui_resource_dir(handle, &text), OPSUI_ERROR_HANDLE);
@@ -277,6 +279,30 @@ TEST_F(CApiTest, a_loaded_picture_is_checked_before_it_reaches_the_image_view) {
     const char* drawing = nullptr;
     ASSERT_EQ(opsui_display_list(module_, &drawing), OPSUI_OK);
     EXPECT_THAT(drawing, HasSubstr("\"source\":\"host\""));
+
+    // A host that draws itself fetches the picture's pixels by the number the drawing gives it.
+    std::int64_t number = -1;
+    std::int64_t count = 0;
+    const Json parsed = Json::parse(drawing);
+    for (const auto& window : parsed["windows"]) {
+        for (const auto& op : window["ops"]) {
+            if (op["op"] != "image" || !op.contains("bitmap")) continue;
+            count = std::max(count, op["bitmap"].get<std::int64_t>() + 1);
+            if (op["source"] == "host") number = op["bitmap"].get<std::int64_t>();
+        }
+    }
+    ASSERT_GE(number, 0);
+    opsui_frame picture{};
+    ASSERT_EQ(opsui_display_list_bitmap(module_, number, &picture), OPSUI_OK) << opsui_last_error();
+    EXPECT_EQ(picture.width, 8);
+    EXPECT_EQ(picture.height, 8);
+    EXPECT_EQ(picture.stride, 32);
+    EXPECT_EQ(std::vector<std::uint8_t>(picture.pixels, picture.pixels + 8 * 8 * 4), pixels);
+    for (std::int64_t bad : {std::int64_t{-1}, count}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(opsui_display_list_bitmap(module_, bad, &picture), OPSUI_ERROR_ARGUMENT);
+    }
+    EXPECT_EQ(opsui_display_list_bitmap(module_, number, nullptr), OPSUI_ERROR_ARGUMENT);
 }
 
 TEST_F(CApiTest, the_host_may_call_back_in_and_even_destroy_the_instance_from_inside_a_service) {
