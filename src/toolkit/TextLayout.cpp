@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "toolkit/LineBreaker.h"
 #include "toolkit/Utf8.h"
 
 namespace tk {
@@ -14,35 +15,27 @@ constexpr char32_t kEllipsis = 0x2026;
 // Sums of advances are compared with the width they were measured for; allow for float order.
 constexpr float kFitTolerance = 0.01f;
 
-bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
-
-bool isCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-        (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+// The spaces that hang at a line's end: every space separator that is not a no-break space, and
+// the tab. Nothing else hangs, so a full stop or a closing bracket counts towards the width.
+bool isSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x1680 || (c >= 0x2000 && c <= 0x200A && c != 0x2007) || c == 0x205F ||
+        c == 0x3000;
 }
 
-bool noBreakBefore(char32_t c) {
-    static constexpr std::u32string_view kClosing =
-        U"，。、；：！？）」』】》〉〕］｝”’…·％．,.;:!?)]}%ー々ゝゞヽヾぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-    return kClosing.find(c) != std::u32string_view::npos;
-}
-
-bool noBreakAfter(char32_t c) {
-    static constexpr std::u32string_view kOpening = U"（「『【《〈〔［｛“‘([{";
-    return kOpening.find(c) != std::u32string_view::npos;
-}
-
-bool canBreakBetween(char32_t before, char32_t after) {
-    return (isCjk(before) || isCjk(after)) && !noBreakBefore(after) && !noBreakAfter(before);
-}
-
+// One grapheme cluster: measured, broken around and drawn whole.
 struct Glyph {
-    char32_t cp = 0;
-    std::size_t byte = 0;
+    char32_t cp = 0;        // its first code point
+    std::size_t byte = 0;   // in the displayed text
     std::size_t bytes = 0;
+    int utf16 = 0;          // where it starts in the given text
     int style = 0;
     float advance = 0;
+    bool single = true;     // one code point
+    bool breakBefore = false;
 };
+
+bool hangs(const Glyph& g) { return g.single && isSpace(g.cp); }
+bool endsParagraph(const Glyph& g) { return LineBreaker::isMandatoryBreak(g.cp); }
 
 struct Piece {
     std::size_t start = 0;
@@ -145,58 +138,96 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
     display.reserve(text.text().size());
     std::vector<TextStyle> styles{options.base};
     std::map<StyleKey, int> styleIndex{{keyOf(options.base), 0}};
-    std::vector<Glyph> glyphs;
-    glyphs.reserve(cps.size());
-    // An advance depends on the size and weight only, not on colours or underlines.
-    std::map<std::tuple<char32_t, float, bool>, float> advances;
+    std::vector<Glyph> points;  // one per code point first, merged into clusters below
+    points.reserve(cps.size());
     StyleSweep sweep(text, options);
-    for (const auto& cp : cps) {
-        Glyph g{cp.value, display.size(), 0, 0, 0};
-        if (options.singleLine && g.cp == '\n') g.cp = ' ';
-        utf8::append(display, g.cp);
-        g.bytes = display.size() - g.byte;
-        const TextStyle& s = sweep.at(cp.utf16);
+    for (std::size_t k = 0; k < cps.size(); ++k) {
+        char32_t c = cps[k].value;
+        if (options.singleLine && LineBreaker::isMandatoryBreak(c)) {
+            if (c == '\n' && k > 0 && cps[k - 1].value == '\r') continue;  // CR LF shows as one space
+            c = ' ';
+        }
+        const TextStyle& s = sweep.at(cps[k].utf16);
         auto [found, added] = styleIndex.emplace(keyOf(s), static_cast<int>(styles.size()));
         if (added) styles.push_back(s);
-        g.style = found->second;
-        if (g.cp != '\n') {
+        points.push_back({c, display.size(), 0, cps[k].utf16, found->second});
+        utf8::append(display, c);
+    }
+
+    std::vector<std::uint8_t> flags;
+    LineBreaker::findClusters(display, flags);
+    std::vector<Glyph> glyphs;
+    glyphs.reserve(points.size());
+    for (const Glyph& p : points) {
+        if (glyphs.empty() || (flags[p.byte] & LineBreaker::CLUSTER) != 0) glyphs.push_back(p);
+        else glyphs.back().single = false;
+    }
+    // An advance depends on the size and weight only, not on colours or underlines.
+    std::map<std::tuple<char32_t, float, bool>, float> advances;
+    std::map<std::tuple<std::string_view, float, bool>, float> clusterAdvances;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        Glyph& g = glyphs[i];
+        g.bytes = (i + 1 < glyphs.size() ? glyphs[i + 1].byte : display.size()) - g.byte;
+        if (endsParagraph(g)) continue;  // a mandatory break is neither measured nor drawn
+        const TextStyle& s = styles[static_cast<std::size_t>(g.style)];
+        const std::string_view piece = std::string_view(display).substr(g.byte, g.bytes);
+        if (g.single) {
             auto key = std::make_tuple(g.cp, s.sizePx, s.bold);
             auto it = advances.find(key);
-            if (it == advances.end()) {
-                it = advances.emplace(key, measurer.advance(std::string_view(display).substr(g.byte, g.bytes),
-                    s.sizePx, s.bold)).first;
+            if (it == advances.end()) it = advances.emplace(key, measurer.advance(piece, s.sizePx, s.bold)).first;
+            g.advance = it->second;
+        } else {
+            auto key = std::make_tuple(piece, s.sizePx, s.bold);
+            auto it = clusterAdvances.find(key);
+            if (it == clusterAdvances.end()) {
+                it = clusterAdvances.emplace(key, measurer.advance(piece, s.sizePx, s.bold)).first;
             }
             g.advance = it->second;
         }
-        glyphs.push_back(g);
     }
 
     const bool wrap = options.width >= 0 && !options.singleLine;
     const float limit = options.width + kFitTolerance;
+    // Opportunities are looked for only once a paragraph is found not to fit: most texts are
+    // labels that never wrap.
+    bool breaksFound = false;
+    auto findBreaks = [&] {
+        if (breaksFound) return;
+        breaksFound = true;
+        LineBreaker::findBreaks(display, flags);
+        for (Glyph& g : glyphs) g.breakBefore = (flags[g.byte] & LineBreaker::BREAK) != 0;
+    };
+    // Hanging spaces never push a line over, so a line fits when no other glyph ends past it.
+    auto fits = [&](std::size_t from, std::size_t to) {
+        float x = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            if (!hangs(glyphs[i]) && x + glyphs[i].advance > limit) return false;
+            x += glyphs[i].advance;
+        }
+        return true;
+    };
     std::vector<Piece> pieces;
     std::size_t ps = 0;
     while (ps <= glyphs.size()) {
         std::size_t pe = ps;
-        while (pe < glyphs.size() && glyphs[pe].cp != '\n') ++pe;
-        if (!wrap || ps == pe) {
+        while (pe < glyphs.size() && !endsParagraph(glyphs[pe])) ++pe;
+        if (!wrap || ps == pe || fits(ps, pe)) {
             pieces.push_back({ps, pe, pe, false, 0});
         } else {
+            findBreaks();
             for (std::size_t lineStart = ps; lineStart < pe;) {
                 float x = 0;
                 std::size_t lastBreak = lineStart;
                 std::size_t end = pe;
                 for (std::size_t i = lineStart; i < pe; ++i) {
                     const Glyph& g = glyphs[i];
-                    if (isSpace(g.cp)) {
-                        // Spaces hang at the line's end, so they never push a word over.
+                    if (hangs(g)) {
                         x += g.advance;
-                        lastBreak = i + 1;
                         continue;
                     }
-                    if (i > lineStart && !isSpace(glyphs[i - 1].cp) && canBreakBetween(glyphs[i - 1].cp, g.cp)) {
-                        lastBreak = i;
-                    }
+                    if (i > lineStart && g.breakBefore) lastBreak = i;
                     if (i > lineStart && x + g.advance > limit) {
+                        // No opportunity on the line: the cut falls between two clusters.
                         end = lastBreak > lineStart ? lastBreak : i;
                         break;
                     }
@@ -247,9 +278,11 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
         const Piece& p = pieces[li];
         Line line;
         line.ellipsized = p.ellipsis;
+        line.start = p.start < glyphs.size() ? glyphs[p.start].utf16 : text.length();
+        line.end = p.end < glyphs.size() ? glyphs[p.end].utf16 : text.length();
         std::size_t drawEnd = p.end;
         if (!p.ellipsis) {
-            while (drawEnd > p.start && isSpace(glyphs[drawEnd - 1].cp)) --drawEnd;
+            while (drawEnd > p.start && hangs(glyphs[drawEnd - 1])) --drawEnd;
         }
         float x = 0;
         for (std::size_t i = p.start; i < drawEnd;) {
