@@ -1,9 +1,9 @@
 #include "toolkit/LineBreaker.h"
 
 #include <unicode/ubrk.h>
-#include <unicode/utext.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <mutex>
 
@@ -84,24 +84,48 @@ ThreadIterators& iterators() {
     return mine;
 }
 
+// The text handed to an iterator, in UTF-16 (its own form: walking UTF-8 through a UText costs
+// about twice as much), with the byte offset of every unit; kept per thread to reuse the memory.
+struct Utf16Text {
+    std::vector<UChar> units;
+    std::vector<std::uint32_t> byteAt;  // per unit, and one for the end
+
+    void assign(std::string_view text) {
+        units.clear();
+        byteAt.clear();
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t at = i;
+            const char32_t cp = next(text, i);
+            if (cp > 0xFFFF) {
+                units.push_back(static_cast<UChar>(0xD7C0 + (cp >> 10)));
+                units.push_back(static_cast<UChar>(0xDC00 | (cp & 0x3FF)));
+                byteAt.push_back(static_cast<std::uint32_t>(at));
+            } else {
+                units.push_back(static_cast<UChar>(cp));
+            }
+            byteAt.push_back(static_cast<std::uint32_t>(at));
+        }
+        byteAt.push_back(static_cast<std::uint32_t>(text.size()));
+    }
+};
+
 // Calls `at` with every boundary the iterator finds in `text` after its start, as byte offsets.
 // Returns false when the platform's iterator could not be had or could not take the text.
 template <typename At>
 bool forEachBoundary(UBreakIteratorType type, std::string_view text, At at) {
     UBreakIterator* it = iterators().get(type);
-    if (it == nullptr) return false;
+    if (it == nullptr || text.size() > static_cast<std::size_t>(INT32_MAX / 2)) return false;
+    thread_local Utf16Text u16;
+    u16.assign(text);
     UErrorCode status = U_ZERO_ERROR;
-    UText* ut = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    ubrk_setText(it, u16.units.data(), static_cast<int32_t>(u16.units.size()), &status);
     if (U_FAILURE(status)) return false;
-    ubrk_setUText(it, ut, &status);
-    if (U_SUCCESS(status)) {
-        for (int32_t b = ubrk_next(it); b != UBRK_DONE; b = ubrk_next(it)) at(static_cast<std::size_t>(b));
+    for (int32_t b = ubrk_next(it); b != UBRK_DONE; b = ubrk_next(it)) {
+        if (b > 0 && static_cast<std::size_t>(b) < u16.byteAt.size()) at(u16.byteAt[static_cast<std::size_t>(b)]);
     }
-    // Leave the iterator holding no pointer into the caller's text.
-    UErrorCode ignored = U_ZERO_ERROR;
-    ubrk_setText(it, nullptr, 0, &ignored);
-    utext_close(ut);
-    return U_SUCCESS(status);
+    // Leave the iterator holding no pointer into the buffer, which the next text reuses.
+    ubrk_setText(it, nullptr, 0, &status);
+    return true;
 }
 
 struct Range {
@@ -143,12 +167,14 @@ bool tailoredAway(char32_t before, char32_t after) {
 }  // namespace
 
 bool LineBreaker::isStandalone(char32_t cp) {
+    if (cp < 0x0300) return cp != '\r';
+    if (cp >= 0x3100 && cp <= 0x9FFF) return true;  // the ideographs most text is made of
     const auto it = std::upper_bound(std::begin(kStandalone), std::end(kStandalone), cp,
         [](char32_t c, const Range& r) { return c < r.first; });
     return it != std::begin(kStandalone) && cp <= std::prev(it)->last;
 }
 
-void LineBreaker::findClusters(std::string_view text, std::vector<std::uint8_t>& flags) {
+bool LineBreaker::findClusters(std::string_view text, std::vector<std::uint8_t>& flags) {
     flags.assign(text.size() + 1, 0);
     bool standalone = true;
     for (std::size_t i = 0; i < text.size();) {
@@ -162,7 +188,7 @@ void LineBreaker::findClusters(std::string_view text, std::vector<std::uint8_t>&
         if (!isStandalone(next(text, i))) standalone = false;
     }
     flags[text.size()] = CLUSTER;
-    if (standalone) return;
+    if (standalone) return true;
 
     for (std::size_t i = 0; i < text.size(); ++i) flags[i] = 0;
     flags[0] = CLUSTER;
@@ -176,26 +202,32 @@ void LineBreaker::findClusters(std::string_view text, std::vector<std::uint8_t>&
             flags[i] = CLUSTER;
             next(text, i);
         }
+        return true;
     }
+    return false;
 }
 
-void LineBreaker::findBreaks(std::string_view text, std::vector<std::uint8_t>& flags) {
+void LineBreaker::findBreaks(std::string_view text, std::vector<std::uint8_t>& flags, std::size_t from, std::size_t to) {
     if (flags.size() != text.size() + 1) findClusters(text, flags);
-    const bool found = forEachBoundary(UBRK_LINE, text, [&](std::size_t b) {
-        if (b > 0 && b <= text.size() && (flags[b] & CLUSTER) != 0) flags[b] |= BREAK;
-    });
-    if (!found) {
-        // The simplest sound rule: after spaces and mandatory breaks.
-        for (std::size_t i = 0; i < text.size();) {
-            const char32_t c = next(text, i);
-            if ((c == ' ' || isMandatoryBreak(c)) && (flags[i] & CLUSTER) != 0) flags[i] |= BREAK;
+    to = std::min(to, text.size());
+    if (from >= to) return;
+    const std::string_view range = text.substr(from, to - from);
+    auto mark = [&](std::size_t b) {
+        const std::size_t at = from + b;
+        if (b == 0 || at > to || (flags[at] & CLUSTER) == 0) return;
+        if (at < to) {
+            std::size_t after = at;
+            if (tailoredAway(previous(text, at), next(text, after))) return;
         }
-        flags[text.size()] |= BREAK;
-    }
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if ((flags[i] & BREAK) == 0) continue;
-        std::size_t at = i;
-        if (tailoredAway(previous(text, i), next(text, at))) flags[i] &= static_cast<std::uint8_t>(~BREAK);
+        flags[at] |= BREAK;
+    };
+    if (!forEachBoundary(UBRK_LINE, range, mark)) {
+        // The simplest sound rule: after spaces and mandatory breaks.
+        for (std::size_t i = 0; i < range.size();) {
+            const char32_t c = next(range, i);
+            if (c == ' ' || isMandatoryBreak(c)) mark(i);
+        }
+        mark(range.size());
     }
 }
 

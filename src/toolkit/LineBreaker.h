@@ -17,16 +17,21 @@ public:
 
     /// Sets CLUSTER in `flags` (one entry per byte of `text` plus one for its end, resized and
     /// cleared here) at every cluster start. Text made only of code points that are clusters of
-    /// their own (see isStandalone) is not iterated: each code point is a cluster.
-    static void findClusters(std::string_view text, std::vector<std::uint8_t>& flags);
+    /// their own (see isStandalone) is not iterated: each code point is a cluster, and the
+    /// answer is true. False when some cluster may hold more than one code point.
+    static bool findClusters(std::string_view text, std::vector<std::uint8_t>& flags);
 
-    /// Adds BREAK to `flags` (as findClusters left them) at every line break opportunity that
-    /// is also a cluster start, the text's end included, the start never. Tailorings on top of
+    /// Adds BREAK to `flags` (as findClusters left them) at every line break opportunity of the
+    /// bytes [from, to) of `text` that is also a cluster start, `to` included, `from` never; the
+    /// range is broken as a text of its own. Tailorings on top of
     /// the platform's rules, all of them removing opportunities:
     /// - no line starts with a middle dot "·";
     /// - full-width digits stay together, and with a following "％";
     /// - "＋" and "－" stay with a digit (half- or full-width) on either side.
-    static void findBreaks(std::string_view text, std::vector<std::uint8_t>& flags);
+    static void findBreaks(std::string_view text, std::vector<std::uint8_t>& flags, std::size_t from, std::size_t to);
+    static void findBreaks(std::string_view text, std::vector<std::uint8_t>& flags) {
+        findBreaks(text, flags, 0, text.size());
+    }
 
     /// True when `cp` is a grapheme cluster on its own whatever stands beside it: not CR, not a
     /// mark, joiner, prepended character, regional indicator or conjoining jamo.

@@ -60,14 +60,16 @@ public:
         std::sort(bounds_.begin(), bounds_.end(), [](const Bound& a, const Bound& b) { return a.at < b.at; });
     }
 
-    /// The style at `utf16`, which only grows from one call to the next.
-    const TextStyle& at(int utf16) {
+    /// The style at `utf16`, which only grows from one call to the next; `changed` says whether
+    /// it may differ from the one the previous call returned.
+    const TextStyle& at(int utf16, bool& changed) {
         bool moved = false;
         while (next_ < bounds_.size() && bounds_[next_].at <= utf16) {
             apply(bounds_[next_++]);
             moved = true;
         }
-        if (moved || !computed_) compute();
+        changed = moved || !computed_;
+        if (changed) compute();
         return style_;
     }
 
@@ -138,29 +140,35 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
     display.reserve(text.text().size());
     std::vector<TextStyle> styles{options.base};
     std::map<StyleKey, int> styleIndex{{keyOf(options.base), 0}};
-    std::vector<Glyph> points;  // one per code point first, merged into clusters below
-    points.reserve(cps.size());
+    std::vector<Glyph> glyphs;  // one per code point first, merged into clusters below
+    glyphs.reserve(cps.size());
     StyleSweep sweep(text, options);
+    int currentStyle = 0;
     for (std::size_t k = 0; k < cps.size(); ++k) {
         char32_t c = cps[k].value;
         if (options.singleLine && LineBreaker::isMandatoryBreak(c)) {
             if (c == '\n' && k > 0 && cps[k - 1].value == '\r') continue;  // CR LF shows as one space
             c = ' ';
         }
-        const TextStyle& s = sweep.at(cps[k].utf16);
-        auto [found, added] = styleIndex.emplace(keyOf(s), static_cast<int>(styles.size()));
-        if (added) styles.push_back(s);
-        points.push_back({c, display.size(), 0, cps[k].utf16, found->second});
+        bool changed = false;
+        const TextStyle& s = sweep.at(cps[k].utf16, changed);
+        if (changed) {
+            auto [found, added] = styleIndex.emplace(keyOf(s), static_cast<int>(styles.size()));
+            if (added) styles.push_back(s);
+            currentStyle = found->second;
+        }
+        glyphs.push_back({c, display.size(), 0, cps[k].utf16, currentStyle});
         utf8::append(display, c);
     }
 
     std::vector<std::uint8_t> flags;
-    LineBreaker::findClusters(display, flags);
-    std::vector<Glyph> glyphs;
-    glyphs.reserve(points.size());
-    for (const Glyph& p : points) {
-        if (glyphs.empty() || (flags[p.byte] & LineBreaker::CLUSTER) != 0) glyphs.push_back(p);
-        else glyphs.back().single = false;
+    if (!LineBreaker::findClusters(display, flags)) {
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < glyphs.size(); ++k) {
+            if (kept == 0 || (flags[glyphs[k].byte] & LineBreaker::CLUSTER) != 0) glyphs[kept++] = glyphs[k];
+            else glyphs[kept - 1].single = false;
+        }
+        glyphs.resize(kept);
     }
     // An advance depends on the size and weight only, not on colours or underlines.
     std::map<std::tuple<char32_t, float, bool>, float> advances;
@@ -188,14 +196,13 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
 
     const bool wrap = options.width >= 0 && !options.singleLine;
     const float limit = options.width + kFitTolerance;
-    // Opportunities are looked for only once a paragraph is found not to fit: most texts are
-    // labels that never wrap.
-    bool breaksFound = false;
-    auto findBreaks = [&] {
-        if (breaksFound) return;
-        breaksFound = true;
-        LineBreaker::findBreaks(display, flags);
-        for (Glyph& g : glyphs) g.breakBefore = (flags[g.byte] & LineBreaker::BREAK) != 0;
+    // Opportunities are looked for only in a paragraph found not to fit: most texts are labels
+    // that never wrap. A paragraph starts the text or follows a mandatory break, so the rules
+    // need nothing before it.
+    auto findBreaks = [&](std::size_t from, std::size_t to) {
+        const std::size_t end = to < glyphs.size() ? glyphs[to].byte : display.size();
+        LineBreaker::findBreaks(display, flags, glyphs[from].byte, end);
+        for (std::size_t i = from; i < to; ++i) glyphs[i].breakBefore = (flags[glyphs[i].byte] & LineBreaker::BREAK) != 0;
     };
     // Hanging spaces never push a line over, so a line fits when no other glyph ends past it.
     auto fits = [&](std::size_t from, std::size_t to) {
@@ -214,7 +221,7 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
         if (!wrap || ps == pe || fits(ps, pe)) {
             pieces.push_back({ps, pe, pe, false, 0});
         } else {
-            findBreaks();
+            findBreaks(ps, pe);
             for (std::size_t lineStart = ps; lineStart < pe;) {
                 float x = 0;
                 std::size_t lastBreak = lineStart;
