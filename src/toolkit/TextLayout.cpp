@@ -1,9 +1,12 @@
 #include "toolkit/TextLayout.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "toolkit/LineBreaker.h"
 #include "toolkit/Utf8.h"
@@ -171,7 +174,8 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
         glyphs.resize(kept);
     }
     // An advance depends on the size and weight only, not on colours or underlines.
-    std::map<std::tuple<char32_t, float, bool>, float> advances;
+    std::unordered_map<std::uint64_t, float> advances;
+    advances.reserve(glyphs.size());
     std::map<std::tuple<std::string_view, float, bool>, float> clusterAdvances;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         Glyph& g = glyphs[i];
@@ -180,7 +184,9 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
         const TextStyle& s = styles[static_cast<std::size_t>(g.style)];
         const std::string_view piece = std::string_view(display).substr(g.byte, g.bytes);
         if (g.single) {
-            auto key = std::make_tuple(g.cp, s.sizePx, s.bold);
+            // Code point (21 bits), weight and the size's bits in one word.
+            const std::uint64_t key = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(s.sizePx)) << 22) |
+                (s.bold ? 1ULL << 21 : 0) | g.cp;
             auto it = advances.find(key);
             if (it == advances.end()) it = advances.emplace(key, measurer.advance(piece, s.sizePx, s.bold)).first;
             g.advance = it->second;
