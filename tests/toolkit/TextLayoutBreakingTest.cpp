@@ -9,6 +9,7 @@
 
 #include "toolkit/TextLayout.h"
 #include "toolkit/TextMeasurer.h"
+#include "toolkit/Utf8.h"
 
 namespace tk {
 namespace {
@@ -73,6 +74,37 @@ TEST(TextLayoutBreakingTest, game_texts_break_where_the_phone_breaks_them) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(linesOf(c.text, c.width), c.lines);
+    }
+}
+
+// At every width from five characters to the whole text, none of the game's texts gets a line
+// that starts with closing punctuation, ends with an opening bracket or a price's sign, or cuts
+// a number.
+TEST(TextLayoutBreakingTest, no_width_starts_a_line_with_closing_punctuation_or_cuts_a_number) {
+    const std::string texts[] = {
+        "〖每日任务〗完成可领取钻石×20。活动期间，每日登录游戏即可领取登录奖励！",
+        "连续登录7天可额外获得价值￥648的豪华礼包（限时），先到先得。",
+        "他说：“明天见。”然后走了，「限时」《活动》【公告】请稍候⋯⋯",
+        "米哈·游戏：获得钻石＋１００颗，折扣５０％起，加载中……",
+    };
+    const std::u32string closing = U"，。、！？：；）」』】》〗”’…⋯·％";
+    const std::u32string opening = U"（「『【《〖“‘￥＋";
+    auto isDigit = [](char32_t c) { return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19); };
+    for (const auto& text : texts) {
+        for (float width = 50; width <= 400; width += 1) {
+            const auto lines = linesOf(text, width);
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+                const auto cur = utf8::decode(lines[i]);
+                const auto next = utf8::decode(lines[i + 1]);
+                ASSERT_FALSE(cur.empty() || next.empty());
+                const char32_t last = cur.back().value;
+                const char32_t first = next.front().value;
+                SCOPED_TRACE(lines[i] + " / " + lines[i + 1] + " at " + std::to_string(width));
+                EXPECT_EQ(closing.find(first), std::u32string::npos);
+                EXPECT_EQ(opening.find(last), std::u32string::npos);
+                EXPECT_FALSE(isDigit(last) && isDigit(first));
+            }
+        }
     }
 }
 
