@@ -1,5 +1,6 @@
 // Laying out the module's texts: a notice body wrapped to the notice page's width, a row title
-// ellipsized to one line, and a mixed Latin and Chinese rules text, measured with the renderer's
+// ellipsized to one line, a mixed Latin and Chinese rules text and a chat-like text of emoji,
+// flags and keycaps (whose clusters are iterated), measured with the renderer's
 // own measurer (its advance cache warm, as it is on a screen that has drawn once). The floor does
 // the work no layout can skip: decoding the text and asking the measurer for every character.
 
@@ -34,6 +35,10 @@ const std::vector<Sample>& samples() {
             "1. Each account may claim the reward once per day.\n2. 理财卡购买后立即生效，每日可领取钻石 x 100。\n"
             "3. Rewards expire after 30 days; 未领取的奖励将在到期后自动发放至邮箱。",
             600, 1000, false},
+        {"emoji",
+            "恭喜🎉🎉 玩家「小明👍🏽」获得🇨🇳限定皮肤！点赞❤️❤️ 按1\uFE0F\u20E3领取，全家👨\u200D👩\u200D👧一起玩，"
+            "活动地址 https://www.vopel.example/share?id=648&from=chat 快来吧😀😀😀",
+            420, 1000, false},
     };
     return all;
 }
@@ -54,7 +59,7 @@ void BM_Layout(benchmark::State& state) {
     }
     state.SetLabel(sample.name);
 }
-BENCHMARK(BM_Layout)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Layout)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorDecodeAndMeasure(benchmark::State& state) {
     const render::PangoTextMeasurer measurer;
@@ -68,6 +73,6 @@ void BM_FloorDecodeAndMeasure(benchmark::State& state) {
     }
     state.SetLabel(sample.name);
 }
-BENCHMARK(BM_FloorDecodeAndMeasure)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorDecodeAndMeasure)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
