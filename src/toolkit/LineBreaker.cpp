@@ -84,8 +84,8 @@ ThreadIterators& iterators() {
     return mine;
 }
 
-// The text handed to an iterator, in UTF-16 (its own form: walking UTF-8 through a UText costs
-// about twice as much), with the byte offset of every unit; kept per thread to reuse the memory.
+// The text handed to an iterator, in UTF-16 (its own form, quicker for it to walk than UTF-8
+// through a UText), with the byte offset of every unit; kept per thread to reuse the memory.
 struct Utf16Text {
     std::vector<UChar> units;
     std::vector<std::uint32_t> byteAt;  // per unit, and one for the end
