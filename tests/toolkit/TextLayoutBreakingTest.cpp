@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "toolkit/TextLayout.h"
@@ -141,6 +143,27 @@ TEST(TextLayoutBreakingTest, the_ellipsis_backs_off_to_a_cluster_boundary) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(linesOf(c.text, c.width, true, TruncateAt::End), (std::vector<std::string>{c.shown}));
     }
+}
+
+// Each thread breaks with iterators of its own: layouts made at once on several threads break as
+// one thread alone breaks them.
+TEST(TextLayoutBreakingTest, layouts_on_several_threads_at_once_break_as_on_one) {
+    const std::string text = "〖每日任务〗完成可领取钻石×20。点赞👍🏽 🇨🇳 详见 https://vopel.example/events/spring 请稍候⋯⋯";
+    std::vector<std::vector<std::string>> expected;
+    for (int w = 40; w < 240; w += 10) expected.push_back(linesOf(text, static_cast<float>(w)));
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 50; ++round) {
+                for (std::size_t i = 0; i < expected.size(); ++i) {
+                    if (linesOf(text, 40.0f + 10.0f * static_cast<float>(i)) != expected[i]) ++mismatches;
+                }
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 TEST(TextLayoutBreakingTest, a_line_gives_the_range_of_the_text_it_shows) {
