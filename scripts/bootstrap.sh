@@ -11,7 +11,8 @@ packages=(
   nlohmann-json3-dev libcli11-dev libgumbo-dev libutfcpp-dev
   libbackward-cpp-dev libdw-dev libcpp-httplib-dev
   chromium
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-noto-color-emoji
+  libicu-dev unicode-data
   python3 python3-jsonschema
   clang-14 libclang-rt-14-dev
   "$@"

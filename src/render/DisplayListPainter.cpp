@@ -199,13 +199,7 @@ void DisplayListPainter::drawTextRun(cairo_t* cr, const tk::TextRunOp& run) {
     if (run.text.empty() || !(run.sizePx > 0) || tk::Color::alpha(run.color) == 0) return;
     const FontSetup& fonts = FontSetup::instance();
     PangoLayout* layout = fonts.newLayout(run.sizePx, run.bold);
-    pango_layout_set_text(layout, run.text.data(), static_cast<int>(run.text.size()));
-    if (run.underline) {
-        PangoAttrList* attrs = pango_attr_list_new();
-        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        pango_layout_set_attributes(layout, attrs);
-        pango_attr_list_unref(attrs);
-    }
+    fonts.setText(layout, run.text, run.underline);
     const double layoutBaseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
     setColor(cr, run.color);
     cairo_move_to(cr, run.x, run.baseline - layoutBaseline);

@@ -18,19 +18,17 @@ const char* const kDebianFontFiles[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
 };
+// Debian's fonts-noto-color-emoji: emoji, flags and keycaps in colour, as the phone draws them.
+const char* const kDebianEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
-std::vector<std::string> findFontFiles() {
+// The files of `family` the system's configuration knows, sorted; with `twoWeights` only its
+// regular and bold faces.
+std::vector<std::string> findSystemFiles(const char* family, bool twoWeights) {
     std::vector<std::string> files;
-    for (const char* path : kDebianFontFiles) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec)) files.emplace_back(path);
-    }
-    if (!files.empty()) return files;
-
     FcConfig* system = FcInitLoadConfigAndFonts();
     if (system == nullptr) return files;
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FontSetup::FAMILY));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_WEIGHT, nullptr);
     FcFontSet* found = FcFontList(system, pattern, objects);
     if (found != nullptr) {
@@ -41,7 +39,7 @@ std::vector<std::string> findFontFiles() {
             if (FcPatternGetInteger(found->fonts[i], FC_WEIGHT, 0, &weight) != FcResultMatch) continue;
             // Only the two weights the screens use, so that extra weights installed on one
             // machine cannot change which face a bold run gets.
-            if (weight != FC_WEIGHT_REGULAR && weight != FC_WEIGHT_BOLD) continue;
+            if (twoWeights && weight != FC_WEIGHT_REGULAR && weight != FC_WEIGHT_BOLD) continue;
             std::string name(reinterpret_cast<const char*>(file));
             if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
         }
@@ -54,6 +52,51 @@ std::vector<std::string> findFontFiles() {
     return files;
 }
 
+// The colour emoji come as bitmaps of one size (109 px), which fontconfig scales only when a rule
+// says so; the private configuration has no rules but this one: a colour face is scaled to the
+// size asked for, exactly, so an emoji is as high as the text beside it.
+const char* const kScaleBitmapFaces = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <test name="color" compare="eq"><bool>true</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="color" compare="eq"><bool>true</bool></test>
+    <edit name="matrix" mode="assign">
+      <times>
+        <name>matrix</name>
+        <matrix>
+          <name>pixelsizefixupfactor</name> <double>0</double>
+          <double>0</double> <name>pixelsizefixupfactor</name>
+        </matrix>
+      </times>
+    </edit>
+    <edit name="size" mode="assign"><divide><name>size</name><name>pixelsizefixupfactor</name></divide></edit>
+  </match>
+</fontconfig>
+)";
+
+std::vector<std::string> findFontFiles() {
+    std::vector<std::string> files;
+    for (const char* path : kDebianFontFiles) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) files.emplace_back(path);
+    }
+    if (!files.empty()) return files;
+    return findSystemFiles(FontSetup::FAMILY, true);
+}
+
+std::string findEmojiFile() {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(kDebianEmojiFile, ec)) return kDebianEmojiFile;
+    const auto found = findSystemFiles(FontSetup::EMOJI_FAMILY, false);
+    return found.empty() ? std::string() : found.front();
+}
+
 }  // namespace
 
 FontSetup& FontSetup::instance() {
@@ -61,12 +104,18 @@ FontSetup& FontSetup::instance() {
     return *setup;
 }
 
-FontSetup::FontSetup() : files_(findFontFiles()) {
+FontSetup::FontSetup() : files_(findFontFiles()), emojiFile_(findEmojiFile()) {
     // A configuration of our own, without the system's rules files: nothing on the machine
-    // (user fonts, local hinting preferences) can change how text measures or draws.
+    // (user fonts, local hinting preferences) can change how text measures or draws. The emoji
+    // font is the only other face in it, so a character the CJK family lacks falls back to it
+    // or to a missing-glyph box, never to a font of this machine.
     FcConfig* config = FcConfigCreate();
     for (const auto& file : files_) {
         FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+    }
+    if (!emojiFile_.empty()) {
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(emojiFile_.c_str()));
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kScaleBitmapFaces), FcTrue);
     }
 
     fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
@@ -102,6 +151,36 @@ PangoLayout* FontSetup::newLayout(float sizePx, bool bold) const {
     pango_font_description_free(desc);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     return layout;
+}
+
+void FontSetup::setText(PangoLayout* layout, std::string_view text, bool underline) const {
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    // A character asking for emoji presentation (followed by U+FE0F, perhaps with the keycap
+    // mark U+20E3) is drawn from the emoji face even when the CJK face has a glyph of its own,
+    // as "1", "#" or "©" do: fallback alone would draw a plain digit beside an empty keycap.
+    if (!emojiFile_.empty()) {
+        static constexpr std::string_view kPresentation = "\xEF\xB8\x8F";  // U+FE0F
+        static constexpr std::string_view kKeycap = "\xE2\x83\xA3";        // U+20E3
+        for (std::size_t at = text.find(kPresentation); at != std::string_view::npos;
+             at = text.find(kPresentation, at + kPresentation.size())) {
+            if (at == 0) continue;
+            std::size_t start = at - 1;
+            while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+            std::size_t end = at + kPresentation.size();
+            if (text.substr(end, kKeycap.size()) == kKeycap) end += kKeycap.size();
+            // Without fallback too: the CJK face covers U+FE0F (it has variation sequences), so
+            // pango would otherwise pick it for the digit and its selector.
+            for (PangoAttribute* a : {pango_attr_family_new(EMOJI_FAMILY), pango_attr_fallback_new(FALSE)}) {
+                a->start_index = static_cast<guint>(start);
+                a->end_index = static_cast<guint>(end);
+                pango_attr_list_insert(attrs, a);
+            }
+        }
+    }
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
 }
 
 }  // namespace render

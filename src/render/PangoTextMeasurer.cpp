@@ -79,7 +79,7 @@ float PangoTextMeasurer::advance(std::string_view text, float sizePx, bool bold)
 float PangoTextMeasurer::measureAdvance(const std::string& text, float sizePx, bool bold) {
 
     PangoLayout* layout = FontSetup::instance().newLayout(sizePx, bold);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    FontSetup::instance().setText(layout, text);
     PangoRectangle logical{};
     pango_layout_get_extents(layout, nullptr, &logical);
     g_object_unref(layout);

@@ -1,10 +1,14 @@
 #include "toolkit/TextLayout.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
+#include "toolkit/LineBreaker.h"
 #include "toolkit/Utf8.h"
 
 namespace tk {
@@ -14,35 +18,27 @@ constexpr char32_t kEllipsis = 0x2026;
 // Sums of advances are compared with the width they were measured for; allow for float order.
 constexpr float kFitTolerance = 0.01f;
 
-bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
-
-bool isCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-        (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+// The spaces that hang at a line's end: every space separator that is not a no-break space, and
+// the tab. Nothing else hangs, so a full stop or a closing bracket counts towards the width.
+bool isSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x1680 || (c >= 0x2000 && c <= 0x200A && c != 0x2007) || c == 0x205F ||
+        c == 0x3000;
 }
 
-bool noBreakBefore(char32_t c) {
-    static constexpr std::u32string_view kClosing =
-        U"，。、；：！？）」』】》〉〕］｝”’…·％．,.;:!?)]}%ー々ゝゞヽヾぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-    return kClosing.find(c) != std::u32string_view::npos;
-}
-
-bool noBreakAfter(char32_t c) {
-    static constexpr std::u32string_view kOpening = U"（「『【《〈〔［｛“‘([{";
-    return kOpening.find(c) != std::u32string_view::npos;
-}
-
-bool canBreakBetween(char32_t before, char32_t after) {
-    return (isCjk(before) || isCjk(after)) && !noBreakBefore(after) && !noBreakAfter(before);
-}
-
+// One grapheme cluster: measured, broken around and drawn whole.
 struct Glyph {
-    char32_t cp = 0;
-    std::size_t byte = 0;
+    char32_t cp = 0;        // its first code point
+    std::size_t byte = 0;   // in the displayed text
     std::size_t bytes = 0;
+    int utf16 = 0;          // where it starts in the given text
     int style = 0;
     float advance = 0;
+    bool single = true;     // one code point
+    bool breakBefore = false;
 };
+
+bool hangs(const Glyph& g) { return g.single && isSpace(g.cp); }
+bool endsParagraph(const Glyph& g) { return LineBreaker::isMandatoryBreak(g.cp); }
 
 struct Piece {
     std::size_t start = 0;
@@ -67,14 +63,16 @@ public:
         std::sort(bounds_.begin(), bounds_.end(), [](const Bound& a, const Bound& b) { return a.at < b.at; });
     }
 
-    /// The style at `utf16`, which only grows from one call to the next.
-    const TextStyle& at(int utf16) {
+    /// The style at `utf16`, which only grows from one call to the next; `changed` says whether
+    /// it may differ from the one the previous call returned.
+    const TextStyle& at(int utf16, bool& changed) {
         bool moved = false;
         while (next_ < bounds_.size() && bounds_[next_].at <= utf16) {
             apply(bounds_[next_++]);
             moved = true;
         }
-        if (moved || !computed_) compute();
+        changed = moved || !computed_;
+        if (changed) compute();
         return style_;
     }
 
@@ -145,58 +143,104 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
     display.reserve(text.text().size());
     std::vector<TextStyle> styles{options.base};
     std::map<StyleKey, int> styleIndex{{keyOf(options.base), 0}};
-    std::vector<Glyph> glyphs;
+    std::vector<Glyph> glyphs;  // one per code point first, merged into clusters below
     glyphs.reserve(cps.size());
-    // An advance depends on the size and weight only, not on colours or underlines.
-    std::map<std::tuple<char32_t, float, bool>, float> advances;
     StyleSweep sweep(text, options);
-    for (const auto& cp : cps) {
-        Glyph g{cp.value, display.size(), 0, 0, 0};
-        if (options.singleLine && g.cp == '\n') g.cp = ' ';
-        utf8::append(display, g.cp);
-        g.bytes = display.size() - g.byte;
-        const TextStyle& s = sweep.at(cp.utf16);
-        auto [found, added] = styleIndex.emplace(keyOf(s), static_cast<int>(styles.size()));
-        if (added) styles.push_back(s);
-        g.style = found->second;
-        if (g.cp != '\n') {
-            auto key = std::make_tuple(g.cp, s.sizePx, s.bold);
+    int currentStyle = 0;
+    for (std::size_t k = 0; k < cps.size(); ++k) {
+        char32_t c = cps[k].value;
+        if (options.singleLine && LineBreaker::isMandatoryBreak(c)) {
+            if (c == '\n' && k > 0 && cps[k - 1].value == '\r') continue;  // CR LF shows as one space
+            c = ' ';
+        }
+        bool changed = false;
+        const TextStyle& s = sweep.at(cps[k].utf16, changed);
+        if (changed) {
+            auto [found, added] = styleIndex.emplace(keyOf(s), static_cast<int>(styles.size()));
+            if (added) styles.push_back(s);
+            currentStyle = found->second;
+        }
+        glyphs.push_back({c, display.size(), 0, cps[k].utf16, currentStyle});
+        utf8::append(display, c);
+    }
+
+    std::vector<std::uint8_t> flags;
+    if (!LineBreaker::findClusters(display, flags)) {
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < glyphs.size(); ++k) {
+            if (kept == 0 || (flags[glyphs[k].byte] & LineBreaker::CLUSTER) != 0) glyphs[kept++] = glyphs[k];
+            else glyphs[kept - 1].single = false;
+        }
+        glyphs.resize(kept);
+    }
+    // An advance depends on the size and weight only, not on colours or underlines.
+    std::unordered_map<std::uint64_t, float> advances;
+    advances.reserve(glyphs.size());
+    std::map<std::tuple<std::string_view, float, bool>, float> clusterAdvances;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        Glyph& g = glyphs[i];
+        g.bytes = (i + 1 < glyphs.size() ? glyphs[i + 1].byte : display.size()) - g.byte;
+        if (endsParagraph(g)) continue;  // a mandatory break is neither measured nor drawn
+        const TextStyle& s = styles[static_cast<std::size_t>(g.style)];
+        const std::string_view piece = std::string_view(display).substr(g.byte, g.bytes);
+        if (g.single) {
+            // Code point (21 bits), weight and the size's bits in one word.
+            const std::uint64_t key = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(s.sizePx)) << 22) |
+                (s.bold ? 1ULL << 21 : 0) | g.cp;
             auto it = advances.find(key);
-            if (it == advances.end()) {
-                it = advances.emplace(key, measurer.advance(std::string_view(display).substr(g.byte, g.bytes),
-                    s.sizePx, s.bold)).first;
+            if (it == advances.end()) it = advances.emplace(key, measurer.advance(piece, s.sizePx, s.bold)).first;
+            g.advance = it->second;
+        } else {
+            auto key = std::make_tuple(piece, s.sizePx, s.bold);
+            auto it = clusterAdvances.find(key);
+            if (it == clusterAdvances.end()) {
+                it = clusterAdvances.emplace(key, measurer.advance(piece, s.sizePx, s.bold)).first;
             }
             g.advance = it->second;
         }
-        glyphs.push_back(g);
     }
 
     const bool wrap = options.width >= 0 && !options.singleLine;
     const float limit = options.width + kFitTolerance;
+    // Opportunities are looked for only in a paragraph found not to fit: most texts are labels
+    // that never wrap. A paragraph starts the text or follows a mandatory break, so the rules
+    // need nothing before it.
+    auto findBreaks = [&](std::size_t from, std::size_t to) {
+        const std::size_t end = to < glyphs.size() ? glyphs[to].byte : display.size();
+        LineBreaker::findBreaks(display, flags, glyphs[from].byte, end);
+        for (std::size_t i = from; i < to; ++i) glyphs[i].breakBefore = (flags[glyphs[i].byte] & LineBreaker::BREAK) != 0;
+    };
+    // Hanging spaces never push a line over, so a line fits when no other glyph ends past it.
+    auto fits = [&](std::size_t from, std::size_t to) {
+        float x = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            if (!hangs(glyphs[i]) && x + glyphs[i].advance > limit) return false;
+            x += glyphs[i].advance;
+        }
+        return true;
+    };
     std::vector<Piece> pieces;
     std::size_t ps = 0;
     while (ps <= glyphs.size()) {
         std::size_t pe = ps;
-        while (pe < glyphs.size() && glyphs[pe].cp != '\n') ++pe;
-        if (!wrap || ps == pe) {
+        while (pe < glyphs.size() && !endsParagraph(glyphs[pe])) ++pe;
+        if (!wrap || ps == pe || fits(ps, pe)) {
             pieces.push_back({ps, pe, pe, false, 0});
         } else {
+            findBreaks(ps, pe);
             for (std::size_t lineStart = ps; lineStart < pe;) {
                 float x = 0;
                 std::size_t lastBreak = lineStart;
                 std::size_t end = pe;
                 for (std::size_t i = lineStart; i < pe; ++i) {
                     const Glyph& g = glyphs[i];
-                    if (isSpace(g.cp)) {
-                        // Spaces hang at the line's end, so they never push a word over.
+                    if (hangs(g)) {
                         x += g.advance;
-                        lastBreak = i + 1;
                         continue;
                     }
-                    if (i > lineStart && !isSpace(glyphs[i - 1].cp) && canBreakBetween(glyphs[i - 1].cp, g.cp)) {
-                        lastBreak = i;
-                    }
+                    if (i > lineStart && g.breakBefore) lastBreak = i;
                     if (i > lineStart && x + g.advance > limit) {
+                        // No opportunity on the line: the cut falls between two clusters.
                         end = lastBreak > lineStart ? lastBreak : i;
                         break;
                     }
@@ -247,9 +291,11 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
         const Piece& p = pieces[li];
         Line line;
         line.ellipsized = p.ellipsis;
+        line.start = p.start < glyphs.size() ? glyphs[p.start].utf16 : text.length();
+        line.end = p.end < glyphs.size() ? glyphs[p.end].utf16 : text.length();
         std::size_t drawEnd = p.end;
         if (!p.ellipsis) {
-            while (drawEnd > p.start && isSpace(glyphs[drawEnd - 1].cp)) --drawEnd;
+            while (drawEnd > p.start && hangs(glyphs[drawEnd - 1])) --drawEnd;
         }
         float x = 0;
         for (std::size_t i = p.start; i < drawEnd;) {

@@ -3,11 +3,12 @@
 // text block. It asks the measurer only for advances and font metrics, so whoever draws the runs
 // with the same measurer draws exactly these lines.
 //
-// Breaking: at spaces (which hang at the end of a line and do not count towards its width),
-// before and after CJK characters (except before closing and after opening punctuation), inside a
-// word only when the word alone is wider than the line; '\n' ends a paragraph. The extra line
-// spacing, (descent - ascent) x (mult - 1) + add, goes below every line but the last shown one and
-// is not rounded.
+// Breaking: at the line break opportunities of LineBreaker (the platform's rules, Chinese locale,
+// with the game's tailorings), between two grapheme clusters only when nothing else fits; a
+// cluster is measured and drawn whole. Spaces hang at the end of a line and do not count towards
+// its width; every mandatory break (LF, CR LF, CR, VT, FF, NEL, LS, PS) ends a paragraph. The
+// extra line spacing, (descent - ascent) x (mult - 1) + add, goes below every line but the last
+// shown one and is not rounded.
 
 #include <climits>
 #include <optional>
@@ -59,6 +60,8 @@ public:
         float bottom = 0;  // including the extra spacing below it
         float width = 0;
         bool ellipsized = false;
+        int start = 0;  // the range of the given text it shows, in UTF-16 units, hanging spaces
+        int end = 0;    // included, a mandatory break and the ellipsis not
         std::vector<Run> runs;
     };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "render/FontSetup.h"
@@ -72,7 +73,8 @@ TEST_F(PangoTextMeasurerTest, drawn_text_stays_inside_its_measured_box) {
         const char* text;
         float size;
         bool bold;
-    } cases[] = {{"累计登陆送黄金礼券", 28, false}, {"Wealth x 12", 24, true}, {"购买 60", 18.5f, false}};
+    } cases[] = {{"累计登陆送黄金礼券", 28, false}, {"Wealth x 12", 24, true}, {"购买 60", 18.5f, false},
+        {"点赞👍🏽号", 28, false}, {"按1\uFE0F\u20E3号", 24, false}, {"中国🇨🇳队", 24, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const float width = measurer_.advance(c.text, c.size, c.bold);
@@ -105,6 +107,39 @@ TEST_F(PangoTextMeasurerTest, drawn_text_stays_inside_its_measured_box) {
         EXPECT_GT(maxX, 20 + width * 0.8) << "the ink fills most of the advance";
         EXPECT_GE(minY, 60 + m.top - 1);
         EXPECT_LE(maxY, 60 + m.bottom + 1);
+    }
+}
+
+// Emoji, flags and keycaps come from the colour emoji face, each drawn and measured as one glyph
+// of one width: a skin tone, a joiner sequence or a keycap does not add to it.
+TEST_F(PangoTextMeasurerTest, emoji_flags_and_keycaps_are_one_colour_glyph_each) {
+    ASSERT_FALSE(render::FontSetup::instance().emojiFile().empty())
+        << "Noto Color Emoji is missing: run scripts/bootstrap.sh (fonts-noto-color-emoji)";
+    const float one = measurer_.advance("👍", 20, false);
+    EXPECT_GT(one, 18);
+    EXPECT_LT(one, 30);
+    const char* const sequences[] = {"👍🏽", "🇨🇳", "1\uFE0F\u20E3", "#\uFE0F\u20E3", "❤\uFE0F",
+        "👨\u200D👩\u200D👧", "\u00A9\uFE0F"};
+    for (const char* text : sequences) {
+        SCOPED_TRACE(text);
+        EXPECT_NEAR(measurer_.advance(text, 20, false), one, 0.5);
+        tk::DisplayList list;
+        tk::TextRunOp run;
+        run.x = 10;
+        run.baseline = 30;
+        run.text = text;
+        run.sizePx = 20;
+        // Text in blue over white only ever blends the two; a colour glyph keeps its own colours.
+        run.color = tk::Color::BLUE;
+        list.add(run);
+        render::Renderer renderer(render::RenderOptions{false, tk::Color::WHITE});
+        const tk::Bitmap shot = renderer.render({{&list, 0, {}}}, 50, 40);
+        int ownColours = 0;
+        for (const std::uint32_t p : shot.pixels) {
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            ownColours += b < 200 || std::abs(r - g) > 30 ? 1 : 0;
+        }
+        EXPECT_GT(ownColours, 20) << "drawn in the text colour, not from the colour face";
     }
 }
 

@@ -23,8 +23,10 @@
 #include "toolkit/Context.h"
 #include "toolkit/Drawable.h"
 #include "toolkit/FrameLayout.h"
+#include "toolkit/LinearLayout.h"
 #include "toolkit/Looper.h"
 #include "toolkit/Resources.h"
+#include "toolkit/TextView.h"
 #include "toolkit/WindowManager.h"
 
 namespace {
@@ -247,6 +249,50 @@ TEST_F(ReferenceImageTest, toolkit_windows) {
     expectMatchesReference("toolkit_windows", renderer.renderWindows(windows));
     renderer.setOptions({true, tk::Color::BLACK});
     expectMatchesReference("toolkit_windows_overlay", renderer.renderWindows(windows));
+}
+
+// Text views as a notice shows them: emoji with skin tones and joiners, flags and keycaps in
+// colour; CJK brackets and a price kept with their words at a wrap; a long address broken after
+// its slashes; a "\r\n" that ends a line instead of drawing a box; and one-line ellipsized
+// titles that end before a whole cluster.
+TEST_F(ReferenceImageTest, texts_with_emoji_flags_brackets_and_an_address) {
+    tk::Looper looper;
+    tk::Resources resources;
+    tk::WindowManager windows(looper, 420, 420);
+    render::PangoTextMeasurer measurer;
+    tk::Context context(looper, resources, windows, measurer, tk::DisplayMetrics{420, 420, 1, 1, 160, 160}, "test");
+
+    auto& content = windows.contentView();
+    content.setBackgroundColor(0xFFF4EEDD);
+    auto column = std::make_shared<tk::LinearLayout>(context, tk::LinearLayout::VERTICAL);
+    column->setLayoutParams(tk::LayoutParams(400, tk::WRAP_CONTENT, tk::LayoutParams::Kind::Frame));
+    content.addView(column);
+    auto text = [&](std::string value, bool singleLine, tk::ColorInt background) {
+        auto v = std::make_shared<tk::TextView>(context);
+        v->setText(std::move(value));
+        v->setTextSize(tk::TextUnit::Px, 20);
+        v->setBackgroundColor(background);
+        if (singleLine) {
+            v->setSingleLine(true);
+            v->setEllipsize(tk::TruncateAt::End);
+        }
+        tk::LayoutParams lp(tk::MATCH_PARENT, tk::WRAP_CONTENT, tk::LayoutParams::Kind::Linear);
+        lp.margins = {10, 6, 10, 0};
+        v->setLayoutParams(lp);
+        column->addView(v);
+    };
+    text("点赞👍🏽👍🏿 收到❤️ 全家👨‍👩‍👧‍👦 按1️⃣ 或#️⃣ 🇨🇳🇯🇵🇰🇷🇺🇸", false, 0xFFFFFFFF);
+    text("〖每日任务〗完成可领取钻石×20。连续登录7天可获得价值￥648的豪华礼包！「限时」《活动》【公告】请稍候⋯⋯", false,
+        0xFFE8F0FF);
+    text("详情请见 https://www.vopel.example/events/2026/spring-festival/index.html?from=notice&lang=zh", false,
+        0xFFFFF0E0);
+    text("第一行\r\n第二行\r\n第三行·结束", false, 0xFFE0FFE0);
+    text("恭喜获得🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳", true, 0xFFFFFFFF);
+    text("点赞👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽", true, 0xFFFFFFFF);
+    windows.runFrame();
+
+    render::Renderer renderer;
+    expectMatchesReference("texts_with_emoji_flags_brackets_and_an_address", renderer.renderWindows(windows));
 }
 
 }  // namespace
