@@ -338,7 +338,7 @@ TEST_F(ScenarioRunnerTest, a_screenshot_is_compared_with_its_golden_and_a_mismat
     base_.record = true;
     RunResult r = play(steps({BUTTONS, shot}));
     ASSERT_EQ(r.status, RunStatus::Ok) << lines_;
-    EXPECT_THAT(lines_, HasSubstr("; golden recorded: " + (out_ / "golden" / "s.png").string()));
+    EXPECT_THAT(lines_, HasSubstr("\ngolden recorded: " + (out_ / "golden" / "s.png").string()));
     // The golden lives beside the scenario, which play() puts in the output folder; keep it.
     const auto golden = out_.parent_path() / (out_.filename().string() + "-golden.png");
     std::filesystem::copy_file(out_ / "golden" / "s.png", golden, std::filesystem::copy_options::overwrite_existing);
