@@ -161,15 +161,16 @@ ExpectStep readExpect(const Json& j, const std::string& path) {
 }  // namespace
 
 TargetSpec parseTarget(const Json& j, const std::string& path) {
-    requireKeys(j, path, {"id", "name", "text", "x", "y", "row", "index"});
+    requireKeys(j, path, {"id", "name", "text", "picture", "x", "y", "row", "index"});
     TargetSpec t;
     t.source = j;
     const bool byId = j.contains("id");
     const bool byName = j.contains("name");
     const bool byText = j.contains("text");
+    const bool byPicture = j.contains("picture");
     const bool byPoint = j.contains("x") || j.contains("y");
-    if ((byId ? 1 : 0) + (byName ? 1 : 0) + (byText ? 1 : 0) + (byPoint ? 1 : 0) != 1) {
-        throw JsonError(path, "expected one of id, name, text, or x and y");
+    if ((byId ? 1 : 0) + (byName ? 1 : 0) + (byText ? 1 : 0) + (byPicture ? 1 : 0) + (byPoint ? 1 : 0) != 1) {
+        throw JsonError(path, "expected one of id, name, text, picture, or x and y");
     }
     if (byId) {
         t.kind = TargetSpec::Kind::Id;
@@ -184,6 +185,14 @@ TargetSpec parseTarget(const Json& j, const std::string& path) {
     } else if (byText) {
         t.kind = TargetSpec::Kind::Text;
         t.text = readString(j["text"], JsonError::member(path, "text"));
+    } else if (byPicture) {
+        t.kind = TargetSpec::Kind::Picture;
+        t.text = readString(j["picture"], JsonError::member(path, "picture"));
+        if (t.text.rfind("file:", 0) != 0 && t.text.rfind("drawable:", 0) != 0 && t.text.rfind("url:", 0) != 0 &&
+            t.text.rfind("#", 0) != 0) {
+            throw JsonError(JsonError::member(path, "picture"),
+                "expected a picture's source as a dump writes it: \"file:NAME.png\", \"drawable:NAME\", \"url:ADDRESS\" or \"#AARRGGBB\"");
+        }
     } else {
         t.kind = TargetSpec::Kind::Point;
         t.x = readPosition(required(j, path, "x"), JsonError::member(path, "x"));
