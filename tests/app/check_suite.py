@@ -43,7 +43,7 @@ with tempfile.TemporaryDirectory(prefix="opsui-suite-") as tmp:
     write(qa / "fixtures" / "base.json", {"switches": {"main_act_switch": "1"}})
     for i in range(6):
         write(qa / "plain" / f"s{i}.json", {"fixture": {"base": "../fixtures/base.json", "patch": {"imageDelayMs": i}},
-                                            "steps": [{"call": "switchModule"}, {"advance": 10 * i}]})
+                                            "steps": [{"call": "switchModule"}, {"advance": 10 * i}, {"screenshot": f"shot-{i}"}]})
     write(qa / "broken.json", {"name": "broken", "tags": ["smoke"],
                                "steps": [{"call": "switchModule"}, {"expect": {"shown": {"id": 987654}}}, {"advance": 1}]})
     write(qa / "matrix.json", {"name": "matrix", "fixture": "fixtures/base.json",

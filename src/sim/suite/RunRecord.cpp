@@ -58,6 +58,7 @@ constexpr int MANY = 100000000;
 RunRecord RunRecord::of(const SuiteRun& run, const RunResult& result, double seconds) {
     RunRecord r;
     r.name = run.name;
+    r.dir = result.transcriptFile.empty() ? std::string() : result.transcriptFile.parent_path().string();
     r.file = run.file.string();
     r.root = run.root.empty() ? std::string() : fs::absolute(run.root).lexically_normal().string();
     r.variant = run.variant;
@@ -82,7 +83,7 @@ RunRecord RunRecord::of(const SuiteRun& run, const RunResult& result, double sec
 }
 
 Json RunRecord::toJson() const {
-    Json j = {{"name", name}, {"file", file}, {"root", root}, {"variant", variant}, {"device", device}, {"tags", tags},
+    Json j = {{"name", name}, {"dir", dir}, {"file", file}, {"root", root}, {"variant", variant}, {"device", device}, {"tags", tags},
         {"status", status}, {"statusName", statusName()}, {"stepsTotal", stepsTotal}, {"stepsRun", stepsRun},
         {"error", error}, {"notes", notes}, {"recorded", recorded}, {"seconds", seconds}, {"report", report}};
     j["failed"] = Json::array();
@@ -100,6 +101,7 @@ RunRecord RunRecord::fromJson(const Json& j) {
     RunRecord r;
     r.name = get<std::string>(j, "name", "");
     if (r.name.empty()) throw JsonError("name", "missing");
+    r.dir = get<std::string>(j, "dir", "");
     r.file = get<std::string>(j, "file", "");
     r.root = get<std::string>(j, "root", "");
     r.variant = get<std::string>(j, "variant", "");
@@ -141,17 +143,17 @@ std::string RunRecord::statusName() const {
     }
 }
 
-fs::path RunRecord::fileIn(const fs::path& dir) { return dir / "result.json"; }
+fs::path RunRecord::fileIn(const fs::path& folder) { return folder / "result.json"; }
 
-bool RunRecord::write(const fs::path& dir) const {
-    std::ofstream out(fileIn(dir), std::ios::binary | std::ios::trunc);
+bool RunRecord::write(const fs::path& folder) const {
+    std::ofstream out(fileIn(folder), std::ios::binary | std::ios::trunc);
     out << toJson().dump(2) << "\n";
     out.close();
     return static_cast<bool>(out);
 }
 
-std::optional<RunRecord> RunRecord::read(const fs::path& dir) {
-    const fs::path file = fileIn(dir);
+std::optional<RunRecord> RunRecord::read(const fs::path& folder) {
+    const fs::path file = fileIn(folder);
     std::error_code ec;
     if (!fs::exists(file, ec)) return std::nullopt;
     try {

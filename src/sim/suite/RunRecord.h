@@ -37,6 +37,9 @@ struct RunRecord {
     };
 
     std::string name;
+    /// The run's folder as the run named it in its lines, so that a report made elsewhere (a
+    /// merge) can write those paths from the suite's folder.
+    std::string dir;
     std::string file;
     std::string root;
     std::string variant;
@@ -62,13 +65,13 @@ struct RunRecord {
     std::string statusName() const;
     bool failedRun() const { return status > 0; }
 
-    /// result.json of the run folder `dir`.
-    static std::filesystem::path fileIn(const std::filesystem::path& dir);
-    /// Writes result.json into `dir`; false when it cannot be written.
-    bool write(const std::filesystem::path& dir) const;
-    /// Reads result.json of `dir`; none when the folder has none. Throws ScenarioError when it
+    /// result.json of the run folder `folder`.
+    static std::filesystem::path fileIn(const std::filesystem::path& folder);
+    /// Writes result.json into `folder`; false when it cannot be written.
+    bool write(const std::filesystem::path& folder) const;
+    /// Reads result.json of `folder`; none when the folder has none. Throws ScenarioError when it
     /// holds no record.
-    static std::optional<RunRecord> read(const std::filesystem::path& dir);
+    static std::optional<RunRecord> read(const std::filesystem::path& folder);
 };
 
 }  // namespace sim

@@ -38,6 +38,12 @@ std::string shortened(const std::string& text) {
     return text.substr(0, end) + "...";
 }
 
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
 std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -243,6 +249,9 @@ std::string SuiteReport::junit(const std::vector<RunRecord>& records, const fs::
         const auto end = own.rfind("</testsuite>");
         if (r.status != RunRecord::NOT_RUN && begin != std::string::npos && end != std::string::npos && end > begin) {
             std::string suite = own.substr(begin, end + 12 - begin);
+            // The run's lines name its files by the folder it ran in; from the suite's folder
+            // they are the run's name and the file, wherever the run was played.
+            if (!r.dir.empty()) replaceAll(suite, esc(fs::path(r.dir).string() + "/"), esc(r.name + "/"));
             suite.insert(11, "time=\"" + seconds(r.seconds) + "\" ");
             suites += suite + "\n";
             // The run's own counts, read back from its testsuite's attributes.
