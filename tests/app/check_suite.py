@@ -90,6 +90,16 @@ with tempfile.TemporaryDirectory(prefix="opsui-suite-") as tmp:
     twice = run("report", "merge", tmp / "shard-1", tmp / "shard-1", "--out", tmp / "twice")
     check(twice.returncode == 2 and "also in" in twice.stderr, f"a run merged twice: {twice.returncode} {twice.stderr}")
 
+    # A shard's records are files that may be edited: a run's name that leads out of the folder is
+    # refused before anything is copied or removed.
+    shutil.copytree(tmp / "shard-1", tmp / "edited")
+    (tmp / "edited" / "suite.json").write_text(json.dumps({"runs": ["../victim"]}), encoding="utf-8")
+    (tmp / "victim").mkdir()
+    (tmp / "victim" / "keep.txt").write_text("kept", encoding="utf-8")
+    edited = run("report", "merge", tmp / "edited", "--out", tmp / "edited-out" / "m")
+    check(edited.returncode == 2 and "is no run's name" in edited.stderr, f"an edited suite.json: {edited.returncode} {edited.stderr}")
+    check((tmp / "victim" / "keep.txt").exists(), "a merge removed a folder outside its own")
+
     # A missing golden: the run fails, the review page shows it, accepting writes it.
     write(tmp / "g" / "shot.json", {"name": "shot", "steps": [{"call": "switchModule"},
                                                              {"screenshot": "s", "golden": "golden/s.png"}]})

@@ -100,7 +100,8 @@ RunRecord RunRecord::fromJson(const Json& j) {
     if (!j.is_object()) throw JsonError("", "expected an object");
     RunRecord r;
     r.name = get<std::string>(j, "name", "");
-    if (r.name.empty()) throw JsonError("name", "missing");
+    // The name becomes a folder inside the suite's: it may not lead out of it.
+    if (!plainName(r.name)) throw JsonError("name", "expected a run's name, a file name without a folder");
     r.dir = get<std::string>(j, "dir", "");
     r.file = get<std::string>(j, "file", "");
     r.root = get<std::string>(j, "root", "");
@@ -141,6 +142,11 @@ std::string RunRecord::statusName() const {
         default:
             return "program failed";
     }
+}
+
+bool RunRecord::plainName(const std::string& name) {
+    return !name.empty() && name.size() <= 255 && name != "." && name != ".." &&
+        name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 fs::path RunRecord::fileIn(const fs::path& folder) { return folder / "result.json"; }

@@ -65,6 +65,8 @@ struct RunRecord {
     std::string statusName() const;
     bool failedRun() const { return status > 0; }
 
+    /// Whether `name` can name a run's folder inside a suite's: a file name, no folder, no "..".
+    static bool plainName(const std::string& name);
     /// result.json of the run folder `folder`.
     static std::filesystem::path fileIn(const std::filesystem::path& folder);
     /// Writes result.json into `folder`; false when it cannot be written.

@@ -166,7 +166,11 @@ std::vector<std::string> SuiteRunner::runsIn(const fs::path& dir) {
     if (fs::exists(dir / "suite.json", ec)) {
         try {
             const Json j = JsonReader::parse(JsonReader::readFile(dir / "suite.json"));
-            for (const auto& n : j.at("runs")) names.push_back(n.get<std::string>());
+            for (const auto& n : j.at("runs")) {
+                names.push_back(n.get<std::string>());
+                // A name becomes a folder inside the suite's: one that leads out of it is refused.
+                if (!RunRecord::plainName(names.back())) throw std::invalid_argument("runs: \"" + names.back() + "\" is no run's name");
+            }
             return names;
         } catch (const std::exception& e) {
             throw ScenarioError((dir / "suite.json").string() + ": " + e.what());
