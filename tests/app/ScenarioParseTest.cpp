@@ -47,6 +47,7 @@ TEST(ScenarioParseTest, a_bad_scenario_is_refused_naming_the_file_the_step_and_t
         {R"({"steps": [{"tap": {"id": 1}, "advance": 5}]})", "t.json: steps[0].advance: a step has one action"},
         {R"({"steps": [{"tap": {"id": "1"}}]})", "t.json: steps[0].tap.id: expected a number"},
         {R"({"steps": [{"tap": {"id": 1, "text": "a"}}]})", "t.json: steps[0].tap: expected one of id, name, text, picture, or x and y"},
+        {R"({"steps": [{"tap": {"picture": "tivoran_bg.png"}}]})", "t.json: steps[0].tap.picture: expected a picture's source as a dump writes it"},
         {R"({"steps": [{"tap": {"name": "activitiesPanelBackId"}}]})",
             "t.json: steps[0].tap.name: unknown view id name \"activitiesPanelBackId\"; did you mean \"activitiesPanelbackId\"?"},
         {R"({"steps": [{"tap": {"id": 1, "row": 1.5}}]})", "t.json: steps[0].tap.row: expected a whole number, 0 or more"},
