@@ -78,9 +78,10 @@ section.golden { border-left: 4px solid #e0a000; padding: 0.3em 0.8em; margin: 1
 section.golden.rejected { border-left-color: #bbb; opacity: 0.6; }
 .three img { max-width: 32%; border: 1px solid #ccc; margin-right: 0.5%; }
 .compare { position: relative; display: inline-block; border: 1px solid #ccc; }
-.compare img { display: block; max-width: 900px; }
-.compare .top { position: absolute; left: 0; top: 0; overflow: hidden; height: 100%; width: 50%; }
-.compare .top img { max-width: none; }
+.compare img { display: block; width: 900px; max-width: none; }
+.compare .top { position: absolute; left: 0; top: 0; overflow: hidden; height: 100%; width: 50%; border-right: 2px solid #e0a000; }
+td.name, td.steps, td.status { white-space: nowrap; }
+section.golden.accepted { border-left-color: #2e7d32; }
 pre.command { background: #f6f6f6; padding: 0.5em; white-space: pre-wrap; }
 )";
 
@@ -138,12 +139,12 @@ std::string SuiteReport::html(const std::vector<RunRecord>& records) {
     out += "<p class=\"summary " + std::string(ok ? "ok" : "failed") + "\">" + esc(summary(records)) + "</p>\n";
     if (changes > 0) {
         out += "<p><a href=\"review.html\">review the " + std::to_string(changes) + " golden " +
-            (changes == 1 ? "picture" : "pictures") + " that differ</a></p>\n";
+            (changes == 1 ? "picture that differs" : "pictures that differ") + "</a></p>\n";
     }
     out += "<table>\n<thead><tr><th>scenario</th><th>status</th><th>steps</th><th>time (s)</th><th>failures</th></tr></thead>\n<tbody>\n";
     for (const auto& r : ordered(records)) {
         const std::string cls = r.failedRun() ? "failed" : r.status == RunRecord::NOT_RUN ? "notrun" : "passed";
-        out += "<tr class=\"" + cls + "\" id=\"run-" + esc(r.name) + "\"><td>";
+        out += "<tr class=\"" + cls + "\" id=\"run-" + esc(r.name) + "\"><td class=\"name\">";
         out += r.report ? "<a href=\"" + href(r, "report.html") + "\">" + esc(r.name) + "</a>" : esc(r.name);
         out += "</td><td class=\"status\">" + esc(r.statusName()) + "</td>";
         out += "<td class=\"steps\">" + std::to_string(r.stepsRun) + " / " + std::to_string(r.stepsTotal) + "</td>";
@@ -187,10 +188,10 @@ std::string SuiteReport::review(const std::vector<RunRecord>& records, const fs:
                 items += "<p><label><input type=\"checkbox\" class=\"blink\"/> blink</label> "
                          "<input type=\"range\" class=\"slider\" min=\"0\" max=\"100\" value=\"50\"/></p>\n";
                 items += "<div class=\"compare\"><img class=\"under\" src=\"" + actual + "\" alt=\"actual\"/>"
-                         "<div class=\"top\"><img src=\"" + golden + "\" alt=\"golden\"/></div></div>\n";
+                         "<div class=\"top\" title=\"the golden, up to the slider\"><img src=\"" + golden + "\" alt=\"golden\"/></div></div>\n";
             }
             items += "<p><label><input type=\"radio\" name=\"" + id + "\" value=\"accept\"/> accept</label> "
-                     "<label><input type=\"radio\" name=\"" + id + "\" value=\"reject\" checked=\"checked\"/> reject</label></p>\n";
+                     "<label><input type=\"radio\" name=\"" + id + "\" value=\"reject\"/> reject</label></p>\n";
             items += "</section>\n";
         }
     }
@@ -209,7 +210,8 @@ function update() {
   const keys = [];
   document.querySelectorAll("section.golden").forEach(function (s) {
     const accepted = s.querySelector("input[value=accept]").checked;
-    s.classList.toggle("rejected", !accepted);
+    s.classList.toggle("accepted", accepted);
+    s.classList.toggle("rejected", s.querySelector("input[value=reject]").checked);
     if (accepted) keys.push(quote(s.dataset.key));
   });
   document.getElementById("command").textContent = keys.length === 0 ? "(nothing accepted)"
@@ -221,7 +223,6 @@ document.querySelectorAll("section.golden").forEach(function (s) {
   const slider = s.querySelector(".slider");
   const blink = s.querySelector(".blink");
   if (!top) return;
-  top.querySelector("img").style.width = s.querySelector(".compare .under").clientWidth + "px";
   slider.addEventListener("input", function () { top.style.width = slider.value + "%"; });
   let timer = null;
   blink.addEventListener("change", function () {
