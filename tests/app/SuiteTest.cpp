@@ -263,5 +263,26 @@ TEST_F(SuiteTest, a_suite_over_a_folder_reports_every_run_failures_first) {
     EXPECT_THAT(read(out_ / "out" / "junit.xml"), HasSubstr("<skipped message=\"not run: --fail-fast"));
 }
 
+TEST_F(SuiteTest, a_run_whose_process_dies_is_reported_and_the_others_go_on) {
+    write("in/a.json", R"({"steps": []})");
+    write("in/b.json", R"({"steps": []})");
+    write("in/c.json", R"({"steps": []})");
+    // Stands in for the simulator: b's process is killed, c's ends as a sanitizer's report ends it.
+    write("sim.sh", "#!/bin/sh\ncase \"$2\" in\n*/b) kill -SEGV $$ ;;\n*/c) echo 'ERROR: AddressSanitizer'; exit 4 ;;\nesac\n"
+                    "printf '{\"name\": \"a\", \"status\": 0, \"stepsTotal\": 0}' > \"$2/result.json\"\n");
+    fs::permissions(out_ / "sim.sh", fs::perms::owner_all);
+    SuiteOptions options;
+    options.jobs = 2;
+    options.program = out_ / "sim.sh";
+    options.junitFile = out_ / "out" / "junit.xml";
+    EXPECT_EQ(playSuite({}, options), 4) << lines_;
+    EXPECT_THAT(lines_, HasSubstr("suite: 3 runs, 1 passed, 0 failed, 0 invalid, 2 program failed, 0 not run\n"));
+    EXPECT_THAT(lines_, HasSubstr("program failed: b: the run's process was killed by signal 11; see " +
+                                  (out_ / "out" / "b" / "run.log").string()));
+    EXPECT_THAT(lines_, HasSubstr("sanitizer fault: c: a sanitizer reported a fault; see " + (out_ / "out" / "c" / "run.log").string()));
+    EXPECT_THAT(read(out_ / "out" / "c" / "run.log"), HasSubstr("AddressSanitizer"));
+    EXPECT_THAT(read(out_ / "out" / "junit.xml"), HasSubstr("tests=\"3\" failures=\"0\" errors=\"2\""));
+}
+
 }  // namespace
 }  // namespace sim::testing

@@ -268,16 +268,19 @@ std::string SuiteReport::junit(const std::vector<RunRecord>& records, const fs::
             skipped += count("skipped");
             continue;
         }
-        // A run that left no JUnit file of its own: not run, or its process died.
+        // A run that left no JUnit file of its own: not run, its process died, or the file was
+        // lost on the way (a run that passed is still a pass).
         const std::string name = esc(r.name);
+        const bool notRun = r.status == RunRecord::NOT_RUN;
+        const bool broken = r.status > 0;
         ++tests;
         suites += "<testsuite time=\"" + seconds(r.seconds) + "\" name=\"" + name + "\" tests=\"1\" failures=\"0\" errors=\"" +
-            (r.status == RunRecord::NOT_RUN ? "0" : "1") + "\" skipped=\"" + (r.status == RunRecord::NOT_RUN ? "1" : "0") + "\">\n";
+            (broken ? "1" : "0") + "\" skipped=\"" + (notRun ? "1" : "0") + "\">\n";
         suites += "<testcase classname=\"" + name + "\" name=\"run\">\n";
-        if (r.status == RunRecord::NOT_RUN) {
+        if (notRun) {
             ++skipped;
             suites += "<skipped message=\"" + esc(r.error.empty() ? "not run" : r.error) + "\"/>\n";
-        } else {
+        } else if (broken) {
             ++errors;
             suites += "<error message=\"" + esc(r.error) + "\">" + esc(r.statusName()) + "</error>\n";
         }

@@ -257,8 +257,10 @@ int SuiteRunner::run(const std::vector<SuiteRun>& runs, const SuiteOptions& opti
             if (!r) {
                 // The process ended without a record: it crashed or was killed.
                 r = RunRecord::of(run, RunResult{}, std::chrono::duration<double>(std::chrono::steady_clock::now() - child.started).count());
-                r->status = static_cast<int>(RunStatus::ProgramFailed);
-                r->error = WIFSIGNALED(status) ? "the run's process was killed by signal " + std::to_string(WTERMSIG(status)) +
+                // A sanitizer's report ends the process with status 4, before any record is written.
+                r->status = code == 4 ? 4 : static_cast<int>(RunStatus::ProgramFailed);
+                r->error = code == 4 ? "a sanitizer reported a fault; see " + (dir / "run.log").string()
+                         : WIFSIGNALED(status) ? "the run's process was killed by signal " + std::to_string(WTERMSIG(status)) +
                         "; see " + (dir / "run.log").string()
                                                : "the run's process ended with status " + std::to_string(code) + " and no result";
             } else if (code == 4) {
