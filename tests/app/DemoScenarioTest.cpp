@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "sim/runner/DemoRunner.h"
+#include "sim/suite/DemoRunner.h"
 #include "sim/runner/Scenario.h"
 #include "sim/runner/ScenarioRunner.h"
 
@@ -59,7 +59,7 @@ TEST_F(DemoScenarioTest, the_demo_plays_every_bundled_scenario_and_lists_its_scr
     std::ostringstream err;
     const RunStatus status = DemoRunner::run(sourceDir() / "scenarios", out_, out, err);
     EXPECT_EQ(status, RunStatus::Ok) << err.str() << out.str();
-    EXPECT_THAT(out.str(), ::testing::HasSubstr("== startup.json\n"));
+    EXPECT_THAT(out.str(), ::testing::HasSubstr("] startup: passed ("));
     EXPECT_TRUE(fs::exists(out_ / "startup" / "transcript.jsonl"));
     EXPECT_THAT(out.str(), ::testing::HasSubstr((out_ / "startup" / "01-game-screen.png").string()));
     EXPECT_TRUE(fs::exists(out_ / "startup" / "01-game-screen.png"));
@@ -95,9 +95,10 @@ TEST_F(DemoScenarioTest, a_demo_with_a_failing_scenario_ends_with_an_overall_sum
     const RunStatus status = DemoRunner::run(out_ / "in", out_ / "out", out, err);
     EXPECT_EQ(status, RunStatus::ExpectationFailed);
     const std::string text = out.str();
-    EXPECT_THAT(text, ::testing::HasSubstr("demo: 2 scenarios, 1 passed, 1 failed; 3 steps run, 1 failed\n"
-                                           "  failed: b-bad.json (exit 1, 1 of 2 steps failed)\n"));
-    EXPECT_THAT(text, ::testing::EndsWith("steps failed)\n"));
+    // The summary comes last and names the failed scenario and its step.
+    EXPECT_THAT(text, ::testing::EndsWith("suite: 2 runs, 1 passed, 1 failed, 0 invalid, 0 program failed, 0 not run\n"
+                                          "  failed: b-bad (steps [1] expect)\n"));
+    EXPECT_THAT(text, ::testing::HasSubstr("] b-bad: failed (2 of 2 steps, "));
 }
 
 }  // namespace

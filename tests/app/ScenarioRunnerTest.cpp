@@ -51,6 +51,13 @@ TEST_F(ScenarioRunnerTest, a_tap_reaches_the_view_its_target_names_in_document_o
         EXPECT_EQ(clicks(r), c.clicked);
         EXPECT_THAT(lines_, HasSubstr(std::string("[1] tap ") + c.target + " -> " + c.receiver + "\n"));
     }
+    // A view without id or text is named by the picture it shows; before it shows it, nothing is.
+    RunResult r = play(steps({BUTTONS, R"({"call": "paint"})", R"({"tap": {"picture": "#FF0000FF"}})"}));
+    EXPECT_EQ(clicks(r), std::vector<int>{1}) << lines_;
+    EXPECT_THAT(lines_, HasSubstr(R"([2] tap {"picture": "#FF0000FF"} -> Button #1)"));
+    r = play(steps({BUTTONS, R"({"tap": {"picture": "#FF0000FF"}})"}));
+    EXPECT_EQ(r.status, RunStatus::ExpectationFailed);
+    EXPECT_THAT(r.error, HasSubstr(R"(no view matches {"picture": "#FF0000FF"})"));
 }
 
 TEST_F(ScenarioRunnerTest, a_dialog_on_top_takes_every_tap_until_it_is_dismissed) {
@@ -338,7 +345,7 @@ TEST_F(ScenarioRunnerTest, a_screenshot_is_compared_with_its_golden_and_a_mismat
     base_.record = true;
     RunResult r = play(steps({BUTTONS, shot}));
     ASSERT_EQ(r.status, RunStatus::Ok) << lines_;
-    EXPECT_THAT(lines_, HasSubstr("; golden recorded: " + (out_ / "golden" / "s.png").string()));
+    EXPECT_THAT(lines_, HasSubstr("\ngolden recorded: " + (out_ / "golden" / "s.png").string()));
     // The golden lives beside the scenario, which play() puts in the output folder; keep it.
     const auto golden = out_.parent_path() / (out_.filename().string() + "-golden.png");
     std::filesystem::copy_file(out_ / "golden" / "s.png", golden, std::filesystem::copy_options::overwrite_existing);

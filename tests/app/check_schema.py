@@ -42,6 +42,12 @@ refused = [
     {"host": {"dataMap": {"20112": [{"act_style": 25}]}}},
     {"host": {"dataMap": {"20112": [{"actid": "1"}]}}},
     {"images": {"https://a.test/x.png": {"width": 2, "height": 2, "color": "orange"}}},
+    {"steps": [{"tap": {"picture": "tivoran_bg.png"}}]},
+    {"steps": [], "variants": [{"name": "v", "patch": "x"}]},
+    {"steps": [], "variants": [{"name": "a/b"}]},
+    {"steps": [], "variants": [{"nam": "v"}]},
+    {"steps": [], "fixture": {"base": "f.json", "pach": {}}},
+    {"base": "f.json", "patch": []},
 ]
 for document in refused:
     if validator.is_valid(document):

@@ -49,7 +49,8 @@ std::string Catalog::steps() {
            "  dump        {\"dump\": NAME}\n"
            "  expect      {\"expect\": {\"shown\": TARGET} | {\"notShown\": TARGET} | {\"text\": TARGET, \"equals\": TEXT}\n"
            "                         | {\"calls\": [TRANSCRIPT KEYS, ...]}}\n"
-           "TARGET: {\"id\": N} | {\"name\": VIEW ID NAME} | {\"text\": TEXT} | {\"x\": X, \"y\": Y}, with \"row\": R and \"index\": K\n";
+           "TARGET: {\"id\": N} | {\"name\": VIEW ID NAME} | {\"text\": TEXT} | {\"picture\": \"file:NAME.png\"} | {\"x\": X, \"y\": Y},\n"
+           "        with \"row\": R and \"index\": K\n";
 }
 
 }  // namespace sim

@@ -82,12 +82,13 @@ std::string readFileName(const Json& j, const std::string& path) {
     return name;
 }
 
-// A golden picture lies in the scenario's folder or below it: --record writes there.
-std::string readGoldenPath(const Json& j, const std::string& path) {
+// A golden picture lies in the scenario's folder or below it (--record writes there); in a suite,
+// anywhere inside the suite's root, which parseScenario checks.
+std::string readGoldenPath(const Json& j, const std::string& path, bool mayClimb) {
     const std::string text = readString(j, path);
     const std::filesystem::path p(text);
     bool inside = !text.empty() && p.is_relative() && p.extension() == ".png" && text.find('\\') == std::string::npos;
-    for (const auto& part : p) inside = inside && part != "..";
+    for (const auto& part : p) inside = inside && (mayClimb || part != "..");
     if (!inside) throw JsonError(path, "expected a .png path inside the scenario's folder, such as \"golden/panel.png\"");
     return text;
 }
@@ -160,15 +161,16 @@ ExpectStep readExpect(const Json& j, const std::string& path) {
 }  // namespace
 
 TargetSpec parseTarget(const Json& j, const std::string& path) {
-    requireKeys(j, path, {"id", "name", "text", "x", "y", "row", "index"});
+    requireKeys(j, path, {"id", "name", "text", "picture", "x", "y", "row", "index"});
     TargetSpec t;
     t.source = j;
     const bool byId = j.contains("id");
     const bool byName = j.contains("name");
     const bool byText = j.contains("text");
+    const bool byPicture = j.contains("picture");
     const bool byPoint = j.contains("x") || j.contains("y");
-    if ((byId ? 1 : 0) + (byName ? 1 : 0) + (byText ? 1 : 0) + (byPoint ? 1 : 0) != 1) {
-        throw JsonError(path, "expected one of id, name, text, or x and y");
+    if ((byId ? 1 : 0) + (byName ? 1 : 0) + (byText ? 1 : 0) + (byPicture ? 1 : 0) + (byPoint ? 1 : 0) != 1) {
+        throw JsonError(path, "expected one of id, name, text, picture, or x and y");
     }
     if (byId) {
         t.kind = TargetSpec::Kind::Id;
@@ -183,6 +185,14 @@ TargetSpec parseTarget(const Json& j, const std::string& path) {
     } else if (byText) {
         t.kind = TargetSpec::Kind::Text;
         t.text = readString(j["text"], JsonError::member(path, "text"));
+    } else if (byPicture) {
+        t.kind = TargetSpec::Kind::Picture;
+        t.text = readString(j["picture"], JsonError::member(path, "picture"));
+        if (t.text.rfind("file:", 0) != 0 && t.text.rfind("drawable:", 0) != 0 && t.text.rfind("url:", 0) != 0 &&
+            t.text.rfind("#", 0) != 0) {
+            throw JsonError(JsonError::member(path, "picture"),
+                "expected a picture's source as a dump writes it: \"file:NAME.png\", \"drawable:NAME\", \"url:ADDRESS\" or \"#AARRGGBB\"");
+        }
     } else {
         t.kind = TargetSpec::Kind::Point;
         t.x = readPosition(required(j, path, "x"), JsonError::member(path, "x"));
@@ -201,7 +211,7 @@ const std::vector<std::string>& stepKinds() {
     return kinds;
 }
 
-ScenarioStep parseStep(const Json& j, const std::string& path, const std::string& fileName) {
+ScenarioStep parseStep(const Json& j, const std::string& path, const std::string& fileName, bool goldenMayClimb) {
     const Keys& actions = stepKinds();
     try {
         if (!j.is_object()) throw JsonError(path, "expected a step object");
@@ -232,7 +242,7 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
             ScreenshotStep s;
             s.name = readFileName(a, ap);
             if (j.contains("overlay")) s.overlay = readBool(j["overlay"], JsonError::member(path, "overlay"));
-            if (j.contains("golden")) s.golden = readGoldenPath(j["golden"], JsonError::member(path, "golden"));
+            if (j.contains("golden")) s.golden = readGoldenPath(j["golden"], JsonError::member(path, "golden"), goldenMayClimb);
             step.action = s;
         } else {
             requireKeys(j, path, {step.kind, "note", "expectError"});
@@ -271,32 +281,109 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
     }
 }
 
-Scenario parseScenario(const Json& j, const std::string& fileName, const std::filesystem::path& baseDir) {
+namespace {
+
+std::filesystem::path resolvedPath(const std::filesystem::path& baseDir, const std::string& text) {
+    std::filesystem::path p = text;
+    if (p.is_relative()) p = baseDir / p;
+    return p.lexically_normal();
+}
+
+Json readFixtureFile(const std::filesystem::path& p, const std::string& fileName, const std::string& key,
+    const std::filesystem::path& root) {
+    if (!root.empty() && !insideFolder(p, root)) {
+        throw ScenarioError(fileName + ": " + key + ": " + p.string() + " lies outside the suite's root " + root.string());
+    }
+    try {
+        return JsonReader::parse(JsonReader::readFile(p));
+    } catch (const JsonError& e) {
+        throw ScenarioError(fileName + ": " + key + ": " + p.string() + ": " + e.what());
+    }
+}
+
+Json resolveFixture(const Json& value, const std::string& fileName, const std::string& key,
+    const std::filesystem::path& baseDir, const std::filesystem::path& root, int depth) {
+    if (depth > MAX_FIXTURE_BASES) {
+        throw ScenarioError(fileName + ": " + key + ": bases nested more than " + std::to_string(MAX_FIXTURE_BASES) + " deep");
+    }
+    if (value.is_string()) {
+        const std::filesystem::path p = resolvedPath(baseDir, value.get<std::string>());
+        Json loaded = readFixtureFile(p, fileName, key, root);
+        // A fixture file may itself start from a base; its paths are its own folder's.
+        if (loaded.is_object() && loaded.contains("base")) {
+            return resolveFixture(loaded, p.string(), "", p.parent_path(), root, depth + 1);
+        }
+        return loaded;
+    }
+    if (!value.is_object()) throw ScenarioError(fileName + ": " + key + ": expected a file path or a fixture object");
+    if (!value.contains("base")) return value;
+    const std::string at = key.empty() ? std::string() : key + ".";
+    for (const auto& [k, v] : value.items()) {
+        if (k != "base" && k != "patch" && k != "$schema") {
+            throw ScenarioError(fileName + ": " + at + k + ": " + NameSuggestion::unknown("key", k, {"base", "patch"}) +
+                " (a fixture with a base holds only base and patch)");
+        }
+    }
+    Json merged = resolveFixture(value["base"], fileName, at + "base", baseDir, root, depth + 1);
+    if (!merged.is_object()) throw ScenarioError(fileName + ": " + at + "base: expected a fixture object");
+    if (value.contains("patch")) {
+        const Json& patch = value["patch"];
+        // A patch that is not an object would replace the whole fixture (RFC 7386): never meant.
+        if (!patch.is_object()) throw ScenarioError(fileName + ": " + at + "patch: expected an object (a JSON merge patch)");
+        merged.merge_patch(patch);
+    }
+    return merged;
+}
+
+}  // namespace
+
+bool insideFolder(const std::filesystem::path& path, const std::filesystem::path& root) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path), ec);
+    if (ec) return false;
+    const std::filesystem::path r = std::filesystem::weakly_canonical(std::filesystem::absolute(root), ec);
+    if (ec) return false;
+    const std::filesystem::path rel = p.lexically_relative(r);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+Json resolveFixtureJson(const Json& value, const std::string& fileName, const std::string& key,
+    const std::filesystem::path& baseDir, const std::filesystem::path& root) {
+    return resolveFixture(value, fileName, key, baseDir, root, 0);
+}
+
+Scenario parseScenario(const Json& j, const std::string& fileName, const std::filesystem::path& baseDir,
+    const std::filesystem::path& root) {
     Scenario s;
     s.fileName = fileName;
     s.baseDir = baseDir;
     try {
         // "$schema" names the JSON Schema an editor checks the file with; the simulator ignores it.
-        requireKeys(j, "", {"$schema", "name", "fixture", "steps", "note"});
+        // "variants" are read by the suite that plays them.
+        requireKeys(j, "", {"$schema", "name", "fixture", "steps", "note", "tags", "variants"});
         if (j.contains("name")) {
             s.name = readFileName(j["name"], "name");
         }
         if (j.contains("note")) readString(j["note"], "note");
+        if (j.contains("tags")) {
+            if (!j["tags"].is_array()) throw JsonError("tags", "expected a list of words");
+            if (j["tags"].size() > limits::MAX_LIST_LENGTH) throw JsonError("tags", "more than 10000 tags");
+            for (std::size_t i = 0; i < j["tags"].size(); ++i) s.tags.push_back(readFileName(j["tags"][i], JsonError::element("tags", i)));
+        }
+        if (j.contains("variants") && !j["variants"].is_array()) throw JsonError("variants", "expected a list");
         const Json& steps = required(j, "", "steps");
         if (!steps.is_array()) throw JsonError("steps", "expected a list");
         if (j.contains("fixture")) {
             const Json& f = j["fixture"];
-            if (f.is_string()) {
-                std::filesystem::path p = f.get<std::string>();
-                if (p.is_relative()) p = baseDir / p;
+            if (f.is_string() || f.is_object()) {
+                // Messages name the fixture file when there is one, else the key in the scenario.
+                const bool inlineFixture = f.is_object() && !f.contains("base");
+                const std::string label = f.is_string()
+                    ? fileName + ": fixture: " + resolvedPath(baseDir, f.get<std::string>()).string()
+                    : fileName + (inlineFixture ? std::string() : ": fixture");
+                const Json resolved = resolveFixtureJson(f, fileName, "fixture", baseDir, root);
                 try {
-                    s.fixture = loadFixtureFile(p);
-                } catch (const FixtureError& e) {
-                    throw ScenarioError(fileName + ": fixture: " + e.what());
-                }
-            } else if (f.is_object()) {
-                try {
-                    s.fixture = parseFixture(f, fileName, "fixture");
+                    s.fixture = inlineFixture ? parseFixture(resolved, fileName, "fixture") : parseFixture(resolved, label);
                 } catch (const FixtureError& e) {
                     throw ScenarioError(e.what());
                 }
@@ -305,7 +392,12 @@ Scenario parseScenario(const Json& j, const std::string& fileName, const std::fi
             }
         }
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            s.steps.push_back(parseStep(steps[i], JsonError::element("steps", i), fileName));
+            s.steps.push_back(parseStep(steps[i], JsonError::element("steps", i), fileName, !root.empty()));
+            auto* shot = std::get_if<ScreenshotStep>(&s.steps.back().action);
+            if (shot != nullptr && !shot->golden.empty() && !root.empty() && !insideFolder(baseDir / shot->golden, root)) {
+                throw JsonError(JsonError::member(JsonError::element("steps", i), "golden"),
+                    "\"" + shot->golden + "\" lies outside the suite's root " + root.string());
+            }
         }
     } catch (const JsonError& e) {
         throw ScenarioError(fileName + ": " + e.what());
@@ -313,14 +405,14 @@ Scenario parseScenario(const Json& j, const std::string& fileName, const std::fi
     return s;
 }
 
-Scenario loadScenarioFile(const std::filesystem::path& path) {
+Scenario loadScenarioFile(const std::filesystem::path& path, const std::filesystem::path& root) {
     Json json;
     try {
         json = JsonReader::parse(JsonReader::readFile(path));
     } catch (const JsonError& e) {
         throw ScenarioError(path.string() + ": " + e.what());
     }
-    Scenario s = parseScenario(json, path.string(), path.parent_path());
+    Scenario s = parseScenario(json, path.string(), path.parent_path(), root);
     if (s.name.empty()) s.name = path.stem().string();
     return s;
 }

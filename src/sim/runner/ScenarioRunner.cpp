@@ -322,7 +322,7 @@ struct ScenarioRunner::Impl {
         result.screenshots.push_back(path);
         result.steps.back().pictures.push_back(path);
         std::string line = "screenshot " + path.string();
-        if (!s.golden.empty()) line += golden(s, picture);
+        if (!s.golden.empty()) line += golden(s, picture, path);
         // Encoded while the next steps run; every file is complete before the run's end is told.
         if (const auto failed = pictureFiles.submit(std::move(picture), path)) {
             throw OutputError("cannot write " + failed->string());
@@ -330,23 +330,31 @@ struct ScenarioRunner::Impl {
         return line;
     }
 
-    // Compares a screenshot with its golden picture, or records it; what the step line adds.
-    std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture) {
+    // Compares a screenshot with its golden picture; what the step line adds. With --record a
+    // golden that is missing or differs is written when the run ends, if every other step passed:
+    // a screen reached by a failing path is no picture to keep.
+    std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture, const fs::path& path) {
         const fs::path golden = scenario.baseDir / s.golden;
-        if (options.record) {
-            std::error_code ec;
-            fs::create_directories(golden.parent_path(), ec);
-            if (ec || !render::writePng(picture, golden)) throw OutputError("cannot write " + golden.string());
-            return "; golden recorded: " + golden.string();
-        }
+        GoldenChange change;
+        change.step = static_cast<int>(result.steps.back().index);
+        change.name = s.name;
+        change.golden = s.golden;
+        change.goldenFile = golden;
+        change.actual = path;
         const auto expected = render::decodePngFile(golden);
         if (!expected) {
-            failure = "no golden picture " + golden.string() + " can be read (write it with --record)";
+            change.state = GoldenChange::State::Missing;
+            change.why = "no golden picture " + golden.string() + " can be read";
+            result.goldens.push_back(change);
+            if (options.record) return "; golden to record: " + golden.string() + " (none yet)";
+            failure = change.why + " (write it with --record)";
             return {};
         }
         const auto diff = render::ImageDiff::compare(*expected, picture, GOLDEN_TOLERANCE);
         const std::size_t pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-        if (diff.sameSize && diff.differing * 1000000 <= pixels * GOLDEN_SPARE_PER_MILLION) return "; matches " + s.golden;
+        if (diff.sameSize && diff.differing * 1000000 <= pixels * GOLDEN_SPARE_PER_MILLION) {
+            return "; matches " + s.golden + (options.record ? ", kept" : "");
+        }
         // The three pictures side by side in the output folder: what was drawn, the golden, where they differ.
         const fs::path copy = options.outDir / (s.name + "-golden.png");
         const fs::path diffPath = options.outDir / (s.name + "-diff.png");
@@ -365,8 +373,42 @@ struct ScenarioRunner::Impl {
                 << GOLDEN_TOLERANCE << " (worst " << diff.worst << ")";
         }
         why << "; see " << copy.filename().string() << " and " << diffPath.filename().string();
+        change.goldenCopy = copy;
+        change.diff = diffPath;
+        change.why = why.str();
+        result.goldens.push_back(change);
+        if (options.record) return "; golden to record: " + golden.string() + " (" + why.str() + ")";
         failure = why.str();
         return {};
+    }
+
+    // The goldens --record found missing or different, once every picture file is complete.
+    void recordGoldens(std::ostream& out) {
+        if (!options.record) return;
+        std::string failedSteps;
+        for (const auto& s : result.steps) {
+            if (s.failed) failedSteps += (failedSteps.empty() ? "" : ", ") + ("[" + std::to_string(s.index) + "] " + s.kind);
+        }
+        const bool complete = result.status == RunStatus::Ok && failedSteps.empty() && result.stepsRun == result.stepsTotal;
+        std::size_t pending = 0;
+        for (const auto& g : result.goldens) pending += g.state == GoldenChange::State::Recorded ? 0 : 1;
+        if (pending == 0) return;
+        if (!complete) {
+            const std::string why = failedSteps.empty() ? "the run did not finish" : "steps " + failedSteps + " failed";
+            for (auto& g : result.goldens) g.state = GoldenChange::State::NotRecorded;
+            result.recorded.push_back("goldens not recorded: " + why + ", so " + std::to_string(pending) +
+                (pending == 1 ? " golden that differs is" : " goldens that differ are") + " left as they were");
+        } else {
+            for (auto& g : result.goldens) {
+                std::error_code ec;
+                fs::create_directories(g.goldenFile.parent_path(), ec);
+                if (!ec) fs::copy_file(g.actual, g.goldenFile, fs::copy_options::overwrite_existing, ec);
+                if (ec) throw OutputError("cannot write " + g.goldenFile.string() + ": " + ec.message());
+                g.state = GoldenChange::State::Recorded;
+                result.recorded.push_back("golden recorded: " + g.goldenFile.string());
+            }
+        }
+        for (const auto& line : result.recorded) out << line << "\n";
     }
 
     std::string runDump(const DumpStep& d) {
@@ -570,6 +612,7 @@ struct ScenarioRunner::Impl {
             module = load(*host);
             host->setModule(module.get());
             touch = std::make_unique<TouchDriver>(windows());
+            result.notes = options.notes;
             notePortrait(fixture);
             started = true;
             // Every call the file holds is checked before any step runs, so a bad file runs nothing.
@@ -616,6 +659,12 @@ struct ScenarioRunner::Impl {
             result.error = "cannot write " + result.transcriptFile.string();
         }
         if (result.status == RunStatus::Ok && result.expectationsFailed > 0) result.status = RunStatus::ExpectationFailed;
+        try {
+            recordGoldens(out);
+        } catch (const OutputError& e) {
+            result.status = RunStatus::ProgramFailed;
+            result.error = e.what();
+        }
         writeReports(scenario, options, result);
         out << summaryLine(result) << "\n";
         out << result.stepsRun << " steps, " << result.expectationsFailed << " expectations failed\n";

@@ -49,12 +49,16 @@ struct RunOptions {
     /// Null: the project's module.
     ModuleLoader loadModule;
     SimOptions sim;
-    /// Screenshot steps with a golden write it (folders made as needed) instead of comparing.
+    /// Screenshot steps whose golden is missing or differs beyond the tolerance write it (folders
+    /// made as needed) at the end of the run, and only when every other step passed.
     bool record = false;
     /// Also write report.html into the output folder.
     bool report = false;
     /// Also write JUnit XML to this file; empty: none.
     std::filesystem::path junitFile;
+    /// What the caller says about the run (a suite: goldens not compared on this device), shown
+    /// with the run's own notes.
+    std::vector<std::string> notes;
 };
 
 /// A screenshot matches its golden when at most GOLDEN_SPARE_PER_MILLION of every million pixels
@@ -81,6 +85,24 @@ struct StepOutcome {
     std::size_t lineCount = 0;
 };
 
+/// A screenshot whose golden differs from it beyond the tolerance, or is missing: what the review
+/// shows and --record or an accept writes.
+struct GoldenChange {
+    enum class State { Differs, Missing, Recorded, NotRecorded };
+    State state = State::Differs;
+    int step = 0;
+    /// The screenshot's name.
+    std::string name;
+    /// The golden's path as the scenario wrote it, and as a file.
+    std::string golden;
+    std::filesystem::path goldenFile;
+    /// What was drawn; the golden's copy and the difference picture beside it (empty when missing).
+    std::filesystem::path actual;
+    std::filesystem::path goldenCopy;
+    std::filesystem::path diff;
+    std::string why;
+};
+
 struct RunResult {
     RunStatus status = RunStatus::Ok;
     int stepsRun = 0;
@@ -101,6 +123,10 @@ struct RunResult {
     std::filesystem::path transcriptFile;
     /// report.html when one was written.
     std::filesystem::path report;
+    /// Every screenshot that differs from its golden or has none, in step order.
+    std::vector<GoldenChange> goldens;
+    /// What --record did at the end of the run: the goldens written, or why none was.
+    std::vector<std::string> recorded;
     /// The file's text as written.
     std::string transcriptText() const;
 };

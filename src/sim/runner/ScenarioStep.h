@@ -16,13 +16,15 @@
 namespace sim {
 
 /// A view named by id (or by the id's name in the module's table, which reads as its id), by its
-/// whole text, or by a point on the screen. `row` keeps the matches inside that row (from 0) of
+/// whole text, by the picture it shows (its background's or image's source as a dump writes it,
+/// "file:NAME.png", for a view without id or text), or by a point on the screen. `row` keeps the matches inside that row (from 0) of
 /// the list they lie in; `index` picks the K-th match in document order: windows from the topmost
 /// down, inside a window parents before children and siblings in their order.
 struct TargetSpec {
-    enum class Kind { Id, Text, Point };
+    enum class Kind { Id, Text, Picture, Point };
     Kind kind = Kind::Id;
     int id = -1;
+    /// The text, or for Picture the picture's source.
     std::string text;
     float x = 0;
     float y = 0;

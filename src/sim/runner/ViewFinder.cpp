@@ -6,6 +6,7 @@
 
 #include "sim/Transcript.h"
 #include "sim/runner/ViewIdNames.h"
+#include "toolkit/ImageView.h"
 #include "toolkit/ListView.h"
 #include "toolkit/TextView.h"
 #include "toolkit/ViewGroup.h"
@@ -21,6 +22,11 @@ bool matches(const tk::View& view, const TargetSpec& target) {
         case TargetSpec::Kind::Text: {
             auto* text = dynamic_cast<const tk::TextView*>(&view);
             return text != nullptr && text->text() == target.text;
+        }
+        case TargetSpec::Kind::Picture: {
+            if (view.background() && view.background()->source() == target.text) return true;
+            auto* image = dynamic_cast<const tk::ImageView*>(&view);
+            return image != nullptr && image->drawable() && image->drawable()->source() == target.text;
         }
         case TargetSpec::Kind::Point:
             return true;  // the point is tested against the visible bounds by the caller
