@@ -82,14 +82,26 @@ std::string readFileName(const Json& j, const std::string& path) {
     return name;
 }
 
-// A golden picture lies in the scenario's folder or below it: --record writes there.
-std::string readGoldenPath(const Json& j, const std::string& path) {
+// A golden lies in the scenario's folder or below it: --record writes there.
+std::string readGoldenPath(const Json& j, const std::string& path, const std::string& extension = ".png") {
     const std::string text = readString(j, path);
     const std::filesystem::path p(text);
-    bool inside = !text.empty() && p.is_relative() && p.extension() == ".png" && text.find('\\') == std::string::npos;
+    bool inside = !text.empty() && p.is_relative() && p.extension() == extension && text.find('\\') == std::string::npos;
     for (const auto& part : p) inside = inside && part != "..";
-    if (!inside) throw JsonError(path, "expected a .png path inside the scenario's folder, such as \"golden/panel.png\"");
+    if (!inside) {
+        throw JsonError(path, "expected a " + extension + " path inside the scenario's folder, such as \"golden/panel" + extension + "\"");
+    }
     return text;
+}
+
+// A name given with the suffix its file gets anyway ("01-panel.png") is taken without it, so the
+// file is not "01-panel.png.png".
+std::string withoutSuffix(std::string name, const std::string& suffix, const std::string& path) {
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        name.resize(name.size() - suffix.size());
+        if (name == "." || name == "..") throw JsonError(path, "expected a file name without a folder");
+    }
+    return name;
 }
 
 template <class E, std::size_t N>
@@ -230,10 +242,24 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
         } else if (step.kind == "screenshot") {
             requireKeys(j, path, {"screenshot", "overlay", "golden", "note", "expectError"});
             ScreenshotStep s;
-            s.name = readFileName(a, ap);
+            s.name = withoutSuffix(readFileName(a, ap), ".png", ap);
             if (j.contains("overlay")) s.overlay = readBool(j["overlay"], JsonError::member(path, "overlay"));
             if (j.contains("golden")) s.golden = readGoldenPath(j["golden"], JsonError::member(path, "golden"));
             step.action = s;
+        } else if (step.kind == "dump") {
+            requireKeys(j, path, {"dump", "golden", "tolerance", "note", "expectError"});
+            DumpStep d;
+            d.name = withoutSuffix(readFileName(a, ap), ".json", ap);
+            if (j.contains("golden")) d.golden = readGoldenPath(j["golden"], JsonError::member(path, "golden"), ".json");
+            if (j.contains("tolerance")) {
+                const std::string tp = JsonError::member(path, "tolerance");
+                d.tolerance = readNumber(j["tolerance"], tp);
+                if (!(d.tolerance >= 0 && d.tolerance <= limits::MAX_TREE_TOLERANCE)) {
+                    throw JsonError(tp, "expected design pixels from 0 to " + std::to_string(static_cast<int>(limits::MAX_TREE_TOLERANCE)));
+                }
+                if (!j.contains("golden")) throw JsonError(tp, "only with golden");
+            }
+            step.action = d;
         } else {
             requireKeys(j, path, {step.kind, "note", "expectError"});
             if (step.kind == "host") {
@@ -259,8 +285,6 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
                 step.action = s;
             } else if (step.kind == "advance") {
                 step.action = AdvanceStep{readWhole(a, ap, 0, limits::MAX_CLOCK_STEP_MS)};
-            } else if (step.kind == "dump") {
-                step.action = DumpStep{readFileName(a, ap)};
             } else {
                 step.action = readExpect(a, ap);
             }

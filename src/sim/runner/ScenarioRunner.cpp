@@ -20,6 +20,8 @@
 #include "sim/runner/TouchDriver.h"
 #include "sim/runner/ViewFinder.h"
 #include "sim/runner/ViewTreeDump.h"
+#include "sim/runner/ViewTreeGolden.h"
+#include "sim/JsonReader.h"
 #include "toolkit/TextView.h"
 
 namespace sim {
@@ -374,7 +376,44 @@ struct ScenarioRunner::Impl {
         const fs::path path = options.outDir / (d.name + ".json");
         writeFile(path, ViewTreeDump::text(ViewTreeDump::windows(windows())));
         result.dumps.push_back(path);
-        return "dump " + path.string();
+        std::string line = "dump " + path.string();
+        if (!d.golden.empty()) line += treeGolden(d);
+        return line;
+    }
+
+    // Compares the screen's layout with a golden view tree, or records it; what the step line adds.
+    std::string treeGolden(const DumpStep& d) {
+        const fs::path golden = scenario.baseDir / d.golden;
+        const Json tree = ViewTreeGolden::capture(windows());
+        if (options.record) {
+            std::error_code ec;
+            fs::create_directories(golden.parent_path(), ec);
+            if (ec) throw OutputError("cannot write " + golden.string());
+            writeFile(golden, ViewTreeDump::text(tree));
+            return "; golden recorded: " + golden.string();
+        }
+        Json expected;
+        try {
+            expected = JsonReader::parse(JsonReader::readFile(golden));
+        } catch (const JsonError& e) {
+            failure = "no golden view tree " + golden.string() + " can be read (" + e.what() + "; write it with --record)";
+            return {};
+        }
+        std::vector<std::string> differences;
+        try {
+            differences = ViewTreeGolden::compare(expected, tree, d.tolerance);
+        } catch (const std::invalid_argument& e) {
+            failure = "the golden view tree " + d.golden + " is not one (" + e.what() + "; write it with --record)";
+            return {};
+        }
+        if (differences.empty()) return "; matches " + d.golden;
+        // The tree as it is now, in the golden's form, beside the dump, to compare line by line.
+        const fs::path now = options.outDir / (d.name + "-tree.json");
+        writeFile(now, ViewTreeDump::text(tree));
+        std::string why = "the layout differs from the golden " + d.golden + ": ";
+        for (std::size_t i = 0; i < differences.size(); ++i) why += (i ? "; " : "") + differences[i];
+        failure = why + "; see " + now.filename().string();
+        return {};
     }
 
     // The outcome of an expectation: empty when it held, else what was wrong.

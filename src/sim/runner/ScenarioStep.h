@@ -82,6 +82,10 @@ struct ScreenshotStep {
 };
 struct DumpStep {
     std::string name;
+    /// The view tree to compare with, as written (relative to the scenario's folder); empty: none.
+    std::string golden;
+    /// How far, in design pixels, a view may lie from its place in the golden.
+    double tolerance = 1;
 };
 struct ExpectStep {
     enum class Kind { Shown, NotShown, Text, Calls };
