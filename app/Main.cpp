@@ -45,6 +45,14 @@ int main(int argc, char** argv) {
     run->add_flag("--record", record, "write the golden pictures of screenshot steps instead of comparing");
     run->add_flag("--report", report, "also write report.html into the output folder");
     run->add_option("--junit", junit, "also write JUnit XML to FILE");
+    std::string check;
+    double minTapSize = sim::RunOptions::DEFAULT_MIN_TAP_DP;
+    run->add_option("--check", check,
+           "layout: look over the screen at every screenshot for texts cut, views off the screen or their parent, "
+           "overlapping and small tap targets (warnings; layout=fail: failures)")
+        ->check(CLI::IsMember({"layout", "layout=fail"}));
+    run->add_option("--min-tap-size", minTapSize, "the smallest tap target for --check layout, in dp (default 48)")
+        ->check(CLI::Range(0.0, 1000.0));
 
     std::string viewsFile;
     int viewsStep = 0;
@@ -99,6 +107,10 @@ int main(int argc, char** argv) {
             options.record = record;
             options.report = report;
             options.junitFile = junit;
+            if (!check.empty()) {
+                options.checkLayout = check == "layout=fail" ? sim::RunOptions::LayoutChecks::Fail : sim::RunOptions::LayoutChecks::Warn;
+            }
+            options.minTapSize = minTapSize;
             return static_cast<int>(sim::ScenarioRunner::runFile(scenarioFile, options, std::cout, std::cerr).status);
         }
         if (serve->parsed()) {

@@ -31,6 +31,8 @@ inline constexpr std::size_t MAX_NAME_LENGTH = 100;
 inline constexpr double MAX_POSITION = 1000000;
 /// A dump step's "tolerance", in design pixels.
 inline constexpr double MAX_TREE_TOLERANCE = 100;
+/// A layout check's "minTapSize", in density-independent pixels.
+inline constexpr double MAX_TAP_SIZE_DP = 1000;
 /// A target's "index".
 inline constexpr std::int64_t MAX_TARGET_INDEX = 1000000;
 

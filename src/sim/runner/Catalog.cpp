@@ -46,7 +46,8 @@ std::string Catalog::steps() {
            "  swipe       {\"swipe\": {\"target\": TARGET, \"direction\": \"left\" | \"right\" | \"up\" | \"down\"}}\n"
            "  advance     {\"advance\": MS}\n"
            "  screenshot  {\"screenshot\": NAME, \"overlay\": true, \"golden\": \"PATH.png\"}\n"
-           "  dump        {\"dump\": NAME}\n"
+           "  dump        {\"dump\": NAME, \"golden\": \"PATH.json\", \"tolerance\": DESIGN PX}\n"
+           "  check       {\"check\": \"layout\", \"minTapSize\": DP, \"fail\": true}\n"
            "  expect      {\"expect\": {\"shown\": TARGET} | {\"notShown\": TARGET} | {\"text\": TARGET, \"equals\": TEXT}\n"
            "                         | {\"calls\": [TRANSCRIPT KEYS, ...]}}\n"
            "TARGET: {\"id\": N} | {\"name\": VIEW ID NAME} | {\"text\": TEXT} | {\"x\": X, \"y\": Y}, with \"row\": R and \"index\": K\n";

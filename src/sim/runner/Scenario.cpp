@@ -209,7 +209,7 @@ TargetSpec parseTarget(const Json& j, const std::string& path) {
 
 const std::vector<std::string>& stepKinds() {
     static const std::vector<std::string> kinds = {
-        "call", "host", "tap", "touch", "swipe", "advance", "screenshot", "dump", "expect"};
+        "call", "host", "tap", "touch", "swipe", "advance", "screenshot", "dump", "expect", "check"};
     return kinds;
 }
 
@@ -230,7 +230,7 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
                     throw JsonError(JsonError::member(path, key), NameSuggestion::unknown("step", key, actions));
                 }
             }
-            throw JsonError(path, "a step needs one of call, host, tap, touch, swipe, advance, screenshot, dump, expect");
+            throw JsonError(path, "a step needs one of call, host, tap, touch, swipe, advance, screenshot, dump, expect, check");
         }
         if (j.contains("note")) step.note = readString(j["note"], JsonError::member(path, "note"));
         if (j.contains("expectError")) step.expectError = readBool(j["expectError"], JsonError::member(path, "expectError"));
@@ -246,6 +246,22 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
             if (j.contains("overlay")) s.overlay = readBool(j["overlay"], JsonError::member(path, "overlay"));
             if (j.contains("golden")) s.golden = readGoldenPath(j["golden"], JsonError::member(path, "golden"));
             step.action = s;
+        } else if (step.kind == "check") {
+            requireKeys(j, path, {"check", "minTapSize", "fail", "note", "expectError"});
+            if (readString(a, ap) != "layout") {
+                throw JsonError(ap, "expected \"layout\", the only check there is");
+            }
+            CheckStep c;
+            if (j.contains("minTapSize")) {
+                const std::string mp = JsonError::member(path, "minTapSize");
+                const double v = readNumber(j["minTapSize"], mp);
+                if (!(v >= 0 && v <= limits::MAX_TAP_SIZE_DP)) {
+                    throw JsonError(mp, "expected density-independent pixels from 0 to " + std::to_string(static_cast<int>(limits::MAX_TAP_SIZE_DP)));
+                }
+                c.minTapSize = v;
+            }
+            if (j.contains("fail")) c.fail = readBool(j["fail"], JsonError::member(path, "fail"));
+            step.action = c;
         } else if (step.kind == "dump") {
             requireKeys(j, path, {"dump", "golden", "tolerance", "note", "expectError"});
             DumpStep d;

@@ -15,6 +15,7 @@
 #include "render/Renderer.h"
 #include "sim/Limits.h"
 #include "sim/NameSuggestion.h"
+#include "sim/runner/LayoutCheck.h"
 #include "sim/runner/ModuleCallArgs.h"
 #include "sim/runner/RunReport.h"
 #include "sim/runner/TouchDriver.h"
@@ -325,6 +326,9 @@ struct ScenarioRunner::Impl {
         result.steps.back().pictures.push_back(path);
         std::string line = "screenshot " + path.string();
         if (!s.golden.empty()) line += golden(s, picture);
+        if (options.checkLayout != RunOptions::LayoutChecks::Off) {
+            line += layoutCheck(options.minTapSize, options.checkLayout == RunOptions::LayoutChecks::Fail);
+        }
         // Encoded while the next steps run; every file is complete before the run's end is told.
         if (const auto failed = pictureFiles.submit(std::move(picture), path)) {
             throw OutputError("cannot write " + failed->string());
@@ -416,6 +420,28 @@ struct ScenarioRunner::Impl {
         return {};
     }
 
+    // Looks the screen over for layout faults; the findings go under the step's line, and with
+    // `fail` they fail the step. What the step line adds.
+    std::string layoutCheck(double minTapDp, bool fail) {
+        LayoutCheck::Options o;
+        o.minTapPx = static_cast<float>(minTapDp * env().context().displayMetrics().density);
+        const auto findings = LayoutCheck::run(windows(), o);
+        if (findings.empty()) return "; layout: nothing found";
+        StepOutcome& step = result.steps.back();
+        for (const auto& f : findings) step.warnings.push_back(f.message);
+        const std::string count = std::to_string(findings.size()) + " layout finding" + (findings.size() == 1 ? "" : "s");
+        if (fail) {
+            failure = count + ": " + findings.front().message + (findings.size() > 1 ? "; ..." : "");
+            return {};
+        }
+        return "; " + count;
+    }
+
+    std::string runCheck(const CheckStep& c) {
+        settle();
+        return "check layout" + layoutCheck(c.minTapSize.value_or(options.minTapSize), c.fail);
+    }
+
     // The outcome of an expectation: empty when it held, else what was wrong.
     std::string check(const ExpectStep& e) {
         ViewFinder finder(windows());
@@ -490,6 +516,7 @@ struct ScenarioRunner::Impl {
         }
         if (auto* s = std::get_if<ScreenshotStep>(&a)) return runScreenshot(*s);
         if (auto* d = std::get_if<DumpStep>(&a)) return runDump(*d);
+        if (auto* c = std::get_if<CheckStep>(&a)) return runCheck(*c);
         return runExpect(std::get<ExpectStep>(a), step.source.at("expect"));
     }
 
@@ -523,6 +550,7 @@ struct ScenarioRunner::Impl {
         o.firstLine = firstLine;
         o.lineCount = transcript.size() - firstLine;
         out << "[" << i << "] " << line << "\n";
+        for (const auto& w : o.warnings) out << "    " << w << "\n";
     }
 
     // Plays step `i`; false when it stopped the scenario (a step that cannot run, a target that

@@ -55,6 +55,13 @@ struct RunOptions {
     bool report = false;
     /// Also write JUnit XML to this file; empty: none.
     std::filesystem::path junitFile;
+    /// Look over the screen for layout faults at every screenshot step (--check layout):
+    /// Off, Warn (warnings under the step's line) or Fail (the findings fail the step).
+    enum class LayoutChecks { Off, Warn, Fail };
+    LayoutChecks checkLayout = LayoutChecks::Off;
+    /// The smallest tap target's side for layout checks, in density-independent pixels.
+    double minTapSize = DEFAULT_MIN_TAP_DP;
+    static constexpr double DEFAULT_MIN_TAP_DP = 48;
 };
 
 /// A screenshot matches its golden when at most GOLDEN_SPARE_PER_MILLION of every million pixels
@@ -73,6 +80,8 @@ struct StepOutcome {
     bool failed = false;
     /// Why it failed; empty when it did not.
     std::string failure;
+    /// What it found that does not fail it (layout findings as warnings), one line each.
+    std::vector<std::string> warnings;
     /// The pictures it wrote: the screenshot, and on a golden mismatch the golden, the actual and
     /// the difference picture.
     std::vector<std::filesystem::path> pictures;
