@@ -15,8 +15,10 @@
 #include "render/Renderer.h"
 #include "sim/Limits.h"
 #include "sim/NameSuggestion.h"
+#include "sim/runner/CallsDiagnosis.h"
 #include "sim/runner/LayoutCheck.h"
 #include "sim/runner/ModuleCallArgs.h"
+#include "sim/runner/TargetHints.h"
 #include "sim/runner/RunReport.h"
 #include "sim/runner/TouchDriver.h"
 #include "sim/runner/ViewFinder.h"
@@ -199,33 +201,11 @@ struct ScenarioRunner::Impl {
         }
     }
 
-    // The views a player sees, for a message about a target that is not among them: those with
-    // an id or a text, at most SHOWN_LISTED of them.
-    static constexpr std::size_t SHOWN_LISTED = 40;
-    std::string shownList() {
-        std::string out;
-        std::size_t listed = 0;
-        std::size_t more = 0;
-        for (const auto& m : ViewFinder(windows()).shownViews()) {
-            if (m.view == nullptr) continue;
-            auto* text = dynamic_cast<const tk::TextView*>(m.view);
-            if (m.view->id() == tk::NO_ID && (text == nullptr || text->text().empty())) continue;
-            if (listed == SHOWN_LISTED) {
-                ++more;
-                continue;
-            }
-            out += (listed++ ? "; " : "") + ViewFinder::describe(m) + ViewFinder::describePlace(m.place);
-        }
-        if (listed == 0) return "no view with an id or a text is shown";
-        if (more > 0) out += "; and " + std::to_string(more) + " more";
-        return "shown: " + out;
-    }
-
     ViewMatch resolve(const TargetSpec& target) {
         ViewFinder finder(windows());
         auto match = finder.select(target);
-        if (!match) throw TargetMissing("no view matches " + format(target.source) + "; " + shownList());
-        if (!match->shown) throw TargetMissing(format(target.source) + " is not shown; " + shownList());
+        if (!match) throw TargetMissing("no view matches " + format(target.source) + TargetHints::explain(windows(), target));
+        if (!match->shown) throw TargetMissing(format(target.source) + " is not shown" + TargetHints::explain(windows(), target));
         return *match;
     }
 
@@ -312,16 +292,29 @@ struct ScenarioRunner::Impl {
         return std::string("swipe ") + directionName(s.direction) + " " + format(s.target.source) + " -> " + receiver;
     }
 
-    std::string runScreenshot(const ScreenshotStep& s) {
-        settle();
+    tk::Bitmap draw(bool overlay) {
         if (!renderer) renderer = std::make_unique<render::Renderer>(render::RenderOptions{}, env().bitmapCache());
         render::RenderOptions ro = renderer->options();
-        ro.overlay = s.overlay;
+        ro.overlay = overlay;
         renderer->setOptions(ro);
-        const fs::path path = options.outDir / (s.name + ".png");
         const int w = static_cast<int>(std::lround(windows().screenWidth()));
         const int h = static_cast<int>(std::lround(windows().screenHeight()));
-        tk::Bitmap picture = renderer->render(render::Renderer::layersOf(windows()), w, h);
+        return renderer->render(render::Renderer::layersOf(windows()), w, h);
+    }
+
+    // The screen as the step that missed its target met it, ids drawn on: what the message
+    // says "see" about. What the failure adds.
+    std::string failurePicture(std::size_t i) {
+        const fs::path path = options.outDir / ("step-" + std::to_string(i) + "-failed.png");
+        if (const auto failed = pictureFiles.submit(draw(true), path)) throw OutputError("cannot write " + failed->string());
+        result.steps.back().pictures.push_back(path);
+        return "; see " + path.filename().string();
+    }
+
+    std::string runScreenshot(const ScreenshotStep& s) {
+        settle();
+        const fs::path path = options.outDir / (s.name + ".png");
+        tk::Bitmap picture = draw(s.overlay);
         result.screenshots.push_back(path);
         result.steps.back().pictures.push_back(path);
         std::string line = "screenshot " + path.string();
@@ -458,13 +451,17 @@ struct ScenarioRunner::Impl {
                 }
                 if (e.kind == ExpectStep::Kind::Shown) {
                     if (shown) return {};
-                    return finder.findAll(t).empty() ? "no view matches" : "not shown";
+                    return (finder.findAll(t).empty() ? "no view matches" : "not shown") + TargetHints::explain(windows(), t);
                 }
-                return shown ? "shown" : "";
+                if (!shown) return {};
+                for (const auto& m : finder.findAll(t)) {
+                    if (m.shown) return "shown: " + ViewFinder::describe(m) + ViewFinder::describePlace(m.place);
+                }
+                return "shown";
             }
             case ExpectStep::Kind::Text: {
                 auto m = finder.select(t);
-                if (!m) return "no view matches";
+                if (!m) return "no view matches" + TargetHints::explain(windows(), t);
                 auto* text = dynamic_cast<tk::TextView*>(m->view);
                 if (!text) return "a " + m->view->typeName() + " has no text";
                 if (text->text() == e.equals) return {};
@@ -475,12 +472,15 @@ struct ScenarioRunner::Impl {
                 for (const auto& text : host->transcript().readBack(callsFrom, host->transcript().size())) {
                     lines.push_back(Json::parse(text));
                 }
+                const std::size_t firstLine = callsFrom;
                 callsFrom = host->transcript().size();
                 std::size_t at = 0;
                 for (const auto& entry : e.calls) {
+                    const std::size_t from = at;
                     while (at < lines.size() && !lineHas(lines[at], entry)) ++at;
                     if (at == lines.size()) {
-                        return "no line " + format(entry) + " in order since the previous calls expectation";
+                        return "no line " + format(entry) + " in order since the previous calls expectation" +
+                            CallsDiagnosis::explain(entry, lines, from, firstLine);
                     }
                     ++at;
                 }
@@ -588,13 +588,24 @@ struct ScenarioRunner::Impl {
         } catch (const TargetMissing& e) {
             // The screen is not as the scenario expects: this step fails and nothing after it runs.
             line = step.kind + " " + format(step.source.at(step.kind));
-            failure = e.what();
+            failure = e.what() + failurePicture(i);
             result.error = scenario.fileName + ": " + JsonError::element("steps", i) + "." + step.kind + ": " + e.what();
             stop = true;
         }
         ++result.stepsRun;
+        if (checks(step)) ++result.checksRun;
         closeStep(i, line, firstLine, out);
         return !stop;
+    }
+
+    // Whether the step checks something (rather than only acting or writing), for the last line.
+    bool checks(const ScenarioStep& step) const {
+        if (std::holds_alternative<ExpectStep>(step.action) || std::holds_alternative<CheckStep>(step.action)) return true;
+        if (auto* s = std::get_if<ScreenshotStep>(&step.action)) {
+            return (!s->golden.empty() && !options.record) || options.checkLayout != RunOptions::LayoutChecks::Off;
+        }
+        if (auto* d = std::get_if<DumpStep>(&step.action)) return !d->golden.empty() && !options.record;
+        return false;
     }
 
     // A call of an operation the module does not have is a mistake in the file: an invalid
@@ -685,7 +696,7 @@ struct ScenarioRunner::Impl {
         if (result.status == RunStatus::Ok && result.expectationsFailed > 0) result.status = RunStatus::ExpectationFailed;
         writeReports(scenario, options, result);
         out << summaryLine(result) << "\n";
-        out << result.stepsRun << " steps, " << result.expectationsFailed << " expectations failed\n";
+        out << lastLine(result) << "\n";
         // The module's views hold the host's context: the module goes first.
         if (host) host->setModule(nullptr);
         module.reset();
@@ -766,6 +777,17 @@ RunResult ScenarioRunner::runFile(const fs::path& scenarioFile, RunOptions optio
     result = runner.run(out);
     if (!result.error.empty()) err << result.error << "\n";
     return result;
+}
+
+std::string lastLine(const RunResult& result) {
+    std::string out = std::to_string(result.stepsRun) + " steps, " + std::to_string(result.expectationsFailed) +
+        " expectations failed (of " + std::to_string(result.checksRun) + " checked";
+    std::string names;
+    for (const auto& s : result.steps) {
+        if (s.failed) names += (names.empty() ? "" : ", ") + ("[" + std::to_string(s.index) + "] " + s.kind);
+    }
+    if (!names.empty()) out += "; failed: " + names;
+    return out + ")";
 }
 
 std::string summaryLine(const RunResult& result) {

@@ -98,6 +98,9 @@ struct RunResult {
     /// Failed steps, whatever failed in them (an expectation, an escaped error, a golden picture,
     /// a missing target).
     int expectationsFailed = 0;
+    /// Steps run that check something: expectations, screenshots and dumps compared with a golden,
+    /// layout checks (a check step, or a screenshot under --check layout).
+    int checksRun = 0;
     /// One per step run, in order.
     std::vector<StepOutcome> steps;
     /// What the run says about itself before the steps (a portrait device drawn landscape).
@@ -157,6 +160,9 @@ private:
 /// The summary of a run that precedes its last line: the counts of steps passed, failed and not
 /// run, with each failed step named.
 std::string summaryLine(const RunResult& result);
+/// The run's last line: "N steps, M expectations failed (of E checked; failed: [3] expect,
+/// [7] tap)", M counting the failed steps and E the steps that check something.
+std::string lastLine(const RunResult& result);
 
 /// "1920x1080@3.0" as a device; throws std::invalid_argument naming what is wrong.
 DeviceSpec parseDeviceArg(const std::string& text);
