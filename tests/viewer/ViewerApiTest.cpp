@@ -107,7 +107,7 @@ TEST_F(ViewerApiTest, a_recorded_scenario_replays_to_the_same_transcript) {
     post("/api/next");  // the loaded scenario's next step, after the recorded ones
 
     const Json saved = post("/api/save", {{"path", "recorded.json"}});
-    EXPECT_EQ(saved["steps"], 12);
+    EXPECT_EQ(saved["steps"], 11);  // the two clock steps one after another are one
     const std::string live = session_->transcript();
 
     sim::RunOptions options;
@@ -116,7 +116,7 @@ TEST_F(ViewerApiTest, a_recorded_scenario_replays_to_the_same_transcript) {
     std::ostringstream err;
     const sim::RunResult replay = sim::ScenarioRunner::runFile(folder_ / "recorded.json", options, out, err);
     EXPECT_EQ(replay.status, sim::RunStatus::Ok) << err.str();
-    EXPECT_EQ(replay.stepsRun, 12);
+    EXPECT_EQ(replay.stepsRun, 11);
     EXPECT_EQ(replay.transcriptText(), live);
     // The fixture stays a file, named from where the scenario now lies.
     const Json file = Json::parse(readFile(folder_ / "recorded.json"));

@@ -329,10 +329,15 @@ struct ScenarioRunner::Impl {
         return line;
     }
 
+    bool recording(const fs::path& golden) const {
+        std::error_code ec;
+        return options.record || (options.recordMissingGoldens && !fs::exists(golden, ec));
+    }
+
     // Compares a screenshot with its golden picture, or records it; what the step line adds.
     std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture) {
         const fs::path golden = scenario.baseDir / s.golden;
-        if (options.record) {
+        if (recording(golden)) {
             std::error_code ec;
             fs::create_directories(golden.parent_path(), ec);
             if (ec || !render::writePng(picture, golden)) throw OutputError("cannot write " + golden.string());
@@ -382,7 +387,7 @@ struct ScenarioRunner::Impl {
     std::string treeGolden(const DumpStep& d) {
         const fs::path golden = scenario.baseDir / d.golden;
         const Json tree = ViewTreeGolden::capture(windows());
-        if (options.record) {
+        if (recording(golden)) {
             std::error_code ec;
             fs::create_directories(golden.parent_path(), ec);
             if (ec) throw OutputError("cannot write " + golden.string());

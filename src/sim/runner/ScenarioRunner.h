@@ -49,8 +49,11 @@ struct RunOptions {
     /// Null: the project's module.
     ModuleLoader loadModule;
     SimOptions sim;
-    /// Screenshot steps with a golden write it (folders made as needed) instead of comparing.
+    /// Screenshot and dump steps with a golden write it (folders made as needed) instead of comparing.
     bool record = false;
+    /// Such steps write a golden that is not there yet and compare with one that is (the viewer,
+    /// where a check is made from the screen as it is).
+    bool recordMissingGoldens = false;
     /// Also write report.html into the output folder.
     bool report = false;
     /// Also write JUnit XML to this file; empty: none.
