@@ -114,9 +114,17 @@ Json TargetChooser::tapTarget(float x, float y) const {
 }
 
 Json TargetChooser::viewTarget(float x, float y, bool textView, const tk::View** found) const {
-    const auto chain = chainAt(x, y);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const tk::View& view = **it;
+    // Every shown view at the point in the topmost window there, the last drawn first: an
+    // expectation is about what the eye meets, which may lie under a view that takes no touch.
+    sim::TargetSpec point;
+    point.kind = sim::TargetSpec::Kind::Point;
+    point.x = x;
+    point.y = y;
+    const auto all = sim::ViewFinder(*windows_).findAll(point);
+    if (all.empty()) return Json();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->window != all.front().window) continue;
+        const tk::View& view = *it->view;
         if (textView && dynamic_cast<const tk::TextView*>(&view) == nullptr) continue;
         for (const Json& target : namings(view)) {
             if (soleShown(target) != &view) continue;

@@ -21,9 +21,9 @@ public:
     /// is named with its row ({"id": N, "row": R}); the list itself is not named for a tap
     /// that meets one of its rows.
     sim::Json tapTarget(float x, float y) const;
-    /// A target naming the innermost view at (x, y) alone (with `textView`, the innermost text
-    /// view), by id, text or either with its row, for an expectation; null when none names it
-    /// alone. `found` receives the view.
+    /// A target naming alone the last drawn view at (x, y) that a target can name (with
+    /// `textView`, a text view), by id, text or either with its row, for an expectation; null
+    /// when none can be named. `found` receives the view.
     sim::Json viewTarget(float x, float y, bool textView, const tk::View** found = nullptr) const;
     /// The target of a swipe from (x, y): the innermost view group under the point whose id
     /// names it alone (a list, a pager), else the point.
