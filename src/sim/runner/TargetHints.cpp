@@ -31,7 +31,7 @@ std::u32string codePoints(const std::string& s, std::size_t most) {
 std::size_t codePointsCount(const std::string& s) { return codePoints(s, 200).size(); }
 
 std::string who(const tk::View& view) {
-    if (view.id() == tk::NO_ID) return "a " + view.typeName();
+    if (view.id() == tk::NO_ID) return "the " + view.typeName();
     return "#" + std::to_string(view.id());
 }
 

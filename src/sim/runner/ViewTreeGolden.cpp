@@ -107,13 +107,17 @@ std::string segmentBase(const Json& node) {
     return stringOr(node, "type");
 }
 
+std::string article(const std::string& word) {
+    return (!word.empty() && std::string("AEIOUaeiou").find(word[0]) != std::string::npos ? "an " : "a ") + word;
+}
+
 std::string labelOf(const Json& node, const std::string& rowContext, const std::string& nearestId) {
     std::string out;
     if (auto id = node.find("id"); id != node.end() && id->is_number_integer()) {
         out = "view #" + std::to_string(id->get<long long>());
         if (std::string name = stringOr(node, "name"); !name.empty()) out += " " + name;
     } else {
-        out = "a " + stringOr(node, "type");
+        out = article(stringOr(node, "type"));
         if (rowContext.empty() && !nearestId.empty()) out += " in " + nearestId;
     }
     return out + rowContext;
@@ -272,7 +276,7 @@ std::vector<std::string> ViewTreeGolden::compare(const Json& golden, const Json&
         if (std::fabs(a.w - g.w) > tolerance || std::fabs(a.h - g.h) > tolerance) {
             changes.push_back("is " + size(a) + ", was " + size(g));
         }
-        if (sgs(*a.node, "type") != sgs(*g.node, "type")) changes.push_back("is a " + sgs(*a.node, "type") + ", was a " + sgs(*g.node, "type"));
+        if (sgs(*a.node, "type") != sgs(*g.node, "type")) changes.push_back("is " + article(sgs(*a.node, "type")) + ", was " + article(sgs(*g.node, "type")));
         if (sgs(*a.node, "visibility") != sgs(*g.node, "visibility")) {
             changes.push_back("is " + sgs(*a.node, "visibility") + ", was " + sgs(*g.node, "visibility"));
         }
