@@ -48,6 +48,19 @@ TEST_F(LayoutCheckTest, on_request_the_findings_fail_the_step_and_a_clean_screen
     EXPECT_THAT(clean.steps[1].line, HasSubstr("layout: nothing found"));
 }
 
+// Rows the list cuts at its edges are scrolled, not faults. The rows' buy button (250 + 200 px in
+// a row 400 wide) is one, in every row shown.
+TEST_F(LayoutCheckTest, rows_a_list_scrolled_part_way_out_are_no_fault) {
+    RunResult r = play(R"([{"call": "showList"}, {"swipe": {"target": {"id": 20}, "direction": "up"}},
+        {"check": "layout", "minTapSize": 0}])");
+    EXPECT_EQ(r.status, RunStatus::Ok) << lines_;
+    ASSERT_FALSE(r.steps[2].warnings.empty()) << lines_;
+    for (const auto& w : r.steps[2].warnings) {
+        EXPECT_THAT(w, StartsWith("outside its parent: Button #22 \"买\""));
+        EXPECT_THAT(w, HasSubstr("is cut by its parent, 50 px past the right"));
+    }
+}
+
 TEST_F(LayoutCheckTest, the_run_option_checks_at_every_screenshot_with_its_tap_size_in_dp) {
     base_.checkLayout = RunOptions::LayoutChecks::Warn;
     base_.minTapSize = 50;  // 100 px at the default density of 2: the 80 px tall buttons are small
