@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/ScenarioRunnerFixture.h"
 
 namespace sim::testing {
@@ -64,10 +67,16 @@ TEST_F(LayoutCheckTest, rows_a_list_scrolled_part_way_out_are_no_fault) {
 TEST_F(LayoutCheckTest, the_run_option_checks_at_every_screenshot_with_its_tap_size_in_dp) {
     base_.checkLayout = RunOptions::LayoutChecks::Warn;
     base_.minTapSize = 50;  // 100 px at the default density of 2: the 80 px tall buttons are small
+    base_.report = true;
     RunResult r = play(R"([{"call": "showDialog"}, {"screenshot": "a"}, {"call": "showButtons"}, {"screenshot": "b"}])");
     EXPECT_EQ(r.status, RunStatus::Ok) << lines_;
     EXPECT_TRUE(r.steps[1].warnings.empty()) << lines_;
     EXPECT_THAT(r.steps[3].warnings, ::testing::Contains(StartsWith("small tap target: Button #1 ")));
+    // The report lists them under the step too.
+    std::ostringstream html;
+    html << std::ifstream(out_ / "report.html").rdbuf();
+    EXPECT_THAT(html.str(), HasSubstr("<ul class=\"warnings\">\n<li>small tap target: Button #1 "));
+    base_.report = false;
     base_.checkLayout = RunOptions::LayoutChecks::Fail;
     EXPECT_EQ(play(R"([{"call": "showButtons"}, {"screenshot": "b"}])").status, RunStatus::ExpectationFailed);
 }
