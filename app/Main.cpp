@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "sim/Limits.h"
 #include "sim/runner/Catalog.h"
 #include "sim/suite/DemoRunner.h"
 #include "sim/runner/ScenarioRunner.h"
@@ -55,6 +56,8 @@ struct SuiteArgs {
     std::string shard;
     std::vector<std::string> filters;
     bool failFast = false;
+    std::string check;
+    double minTapSize = sim::RunOptions::DEFAULT_MIN_TAP_DP;
 };
 
 void addSuiteOptions(CLI::App* command, SuiteArgs& a) {
@@ -66,6 +69,17 @@ void addSuiteOptions(CLI::App* command, SuiteArgs& a) {
     command->add_option("-j,--jobs", a.jobs, "scenarios played at once (default: the cores)");
     command->add_option("--filter", a.filters, "play only the runs whose name holds TEXT or that carry it as a tag");
     command->add_flag("--fail-fast", a.failFast, "start no scenario after one has failed");
+    command->add_option("--check", a.check,
+               "layout: look over the screen at every screenshot for texts cut, views off the screen or their parent, "
+               "overlapping and small tap targets (warnings; layout=fail: failures)")
+        ->check(CLI::IsMember({"layout", "layout=fail"}));
+    command->add_option("--min-tap-size", a.minTapSize, "the smallest tap target for --check layout, in dp (default 48)")
+        ->check(CLI::Range(0.0, sim::limits::MAX_TAP_SIZE_DP));
+}
+
+sim::RunOptions::LayoutChecks layoutChecks(const SuiteArgs& a) {
+    if (a.check.empty()) return sim::RunOptions::LayoutChecks::Off;
+    return a.check == "layout=fail" ? sim::RunOptions::LayoutChecks::Fail : sim::RunOptions::LayoutChecks::Warn;
 }
 
 // The program itself, to start a process per run.
@@ -116,6 +130,8 @@ bool suiteOptions(const SuiteArgs& a, const char* argv0, sim::SuiteOptions& opti
     options.report = a.report;
     options.junitFile = a.junit;
     options.failFast = a.failFast;
+    options.base.checkLayout = layoutChecks(a);
+    options.base.minTapSize = a.minTapSize;
     return true;
 }
 
@@ -159,6 +175,8 @@ int runCommand(const std::vector<std::string>& paths, const std::string& outDir,
         ro.record = a.record;
         ro.report = a.report;
         ro.junitFile = a.junit;
+        ro.checkLayout = layoutChecks(a);
+        ro.minTapSize = a.minTapSize;
         const auto started = std::chrono::steady_clock::now();
         const sim::RunResult result = sim::ScenarioRunner::runFile(files.front().path, ro, std::cout, std::cerr);
         if (!result.transcriptFile.empty()) {

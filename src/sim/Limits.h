@@ -29,6 +29,10 @@ inline constexpr std::int64_t MAX_CLOCK_STEP_MS = 3600000;
 inline constexpr std::size_t MAX_NAME_LENGTH = 100;
 /// A point target's coordinates, in device pixels either side of 0.
 inline constexpr double MAX_POSITION = 1000000;
+/// A dump step's "tolerance", in design pixels.
+inline constexpr double MAX_TREE_TOLERANCE = 100;
+/// A layout check's "minTapSize", in density-independent pixels.
+inline constexpr double MAX_TAP_SIZE_DP = 1000;
 /// A target's "index".
 inline constexpr std::int64_t MAX_TARGET_INDEX = 1000000;
 

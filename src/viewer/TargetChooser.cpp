@@ -5,6 +5,7 @@
 #include "sim/runner/Scenario.h"
 #include "sim/runner/ViewFinder.h"
 #include "toolkit/Constants.h"
+#include "toolkit/ListView.h"
 #include "toolkit/TextView.h"
 #include "toolkit/ViewGroup.h"
 
@@ -73,6 +74,23 @@ const tk::View* TargetChooser::soleShown(const Json& target) const {
     return found;
 }
 
+std::vector<Json> TargetChooser::namings(const tk::View& view) const {
+    std::vector<Json> out;
+    if (view.id() != tk::NO_ID) out.push_back(Json{{"id", view.id()}});
+    const auto* text = dynamic_cast<const tk::TextView*>(&view);
+    if (text != nullptr && !text->text().empty()) out.push_back(Json{{"text", text->text()}});
+    // Rows of a list repeat their ids and often their texts: the row tells them apart.
+    if (const auto place = sim::ViewFinder::listPlace(view); place && !out.empty()) {
+        const std::size_t plain = out.size();
+        for (std::size_t i = 0; i < plain; ++i) {
+            Json withRow = out[i];
+            withRow["row"] = place->row;
+            out.push_back(std::move(withRow));
+        }
+    }
+    return out;
+}
+
 Json TargetChooser::tapTarget(float x, float y) const {
     const auto chain = chainAt(x, y);
     if (chain.empty()) return pointTarget(x, y);
@@ -84,18 +102,37 @@ Json TargetChooser::tapTarget(float x, float y) const {
     // list and the same button, so the tap does what the pointer did.
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const tk::View& view = **it;
-        std::vector<Json> candidates;
-        if (view.id() != tk::NO_ID) candidates.push_back(Json{{"id", view.id()}});
-        if (const auto* text = dynamic_cast<const tk::TextView*>(&view); text != nullptr && !text->text().empty()) {
-            candidates.push_back(Json{{"text", text->text()}});
-        }
-        for (const Json& target : candidates) {
+        // A tap on a row is the row's: the list's centre may meet another row later.
+        if (dynamic_cast<const tk::ListView*>(&view) != nullptr && &view != innermost) continue;
+        for (const Json& target : namings(view)) {
             if (soleShown(target) != &view) continue;
             const tk::RectF b = sim::ViewFinder::visibleBounds(view, w, h);
             if (innermostAt((b.left + b.right) / 2, (b.top + b.bottom) / 2) == innermost) return target;
         }
     }
     return pointTarget(x, y);
+}
+
+Json TargetChooser::viewTarget(float x, float y, bool textView, const tk::View** found) const {
+    // Every shown view at the point in the topmost window there, the last drawn first: an
+    // expectation is about what the eye meets, which may lie under a view that takes no touch.
+    sim::TargetSpec point;
+    point.kind = sim::TargetSpec::Kind::Point;
+    point.x = x;
+    point.y = y;
+    const auto all = sim::ViewFinder(*windows_).findAll(point);
+    if (all.empty()) return Json();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->window != all.front().window) continue;
+        const tk::View& view = *it->view;
+        if (textView && dynamic_cast<const tk::TextView*>(&view) == nullptr) continue;
+        for (const Json& target : namings(view)) {
+            if (soleShown(target) != &view) continue;
+            if (found) *found = &view;
+            return target;
+        }
+    }
+    return Json();
 }
 
 Json TargetChooser::swipeTarget(float x, float y) const {

@@ -167,7 +167,7 @@ ApiResponse ViewerApi::route(const ApiRequest& request) {
     }
 
     static const char* const reads[] = {"state", "views", "operations", "screen.png", "transcript"};
-    static const char* const actions[] = {"tap", "swipe", "advance", "call", "screenshot", "step", "next", "playTo",
+    static const char* const actions[] = {"tap", "swipe", "advance", "call", "screenshot", "expect", "step", "next", "playTo",
         "restart", "open", "save"};
     const bool isRead = std::find(std::begin(reads), std::end(reads), name) != std::end(reads);
     const bool isAction = std::find(std::begin(actions), std::end(actions), name) != std::end(actions);
@@ -218,12 +218,22 @@ ApiResponse ViewerApi::route(const ApiRequest& request) {
         return stepAnswer(session_->act(step));
     }
     if (name == "screenshot") {
-        Json step{{"screenshot", "screen-" + std::to_string(session_->playedCount())}};
+        const std::string shot = "screen-" + std::to_string(session_->playedCount());
+        Json step{{"screenshot", shot}};
         if (flag(body, "overlay")) step["overlay"] = true;
+        if (flag(body, "golden")) step["golden"] = "golden/" + session_->scenarioName() + "/" + shot + ".png";
         return stepAnswer(session_->act(step));
     }
+    if (name == "expect") {
+        const std::string kind = text(body, "kind");
+        if (kind != "shown" && kind != "text") return error(400, "kind: expected \"shown\" or \"text\"");
+        return stepAnswer(session_->expectAt(number(body, "x"), number(body, "y"), kind == "text"));
+    }
     if (name == "dump") {
-        const Json step = session_->act(Json{{"dump", "dump-" + std::to_string(session_->playedCount())}});
+        const std::string tree = "dump-" + std::to_string(session_->playedCount());
+        Json dumpStep{{"dump", tree}};
+        if (flag(body, "golden")) dumpStep["golden"] = "golden/" + session_->scenarioName() + "/" + tree + ".json";
+        const Json step = session_->act(dumpStep);
         return json(Json{{"step", step}, {"state", session_->state()}, {"dump", session_->dump()}});
     }
     if (name == "step") return stepAnswer(session_->act(object(body, "step")));

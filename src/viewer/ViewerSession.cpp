@@ -11,6 +11,7 @@
 #include "sim/runner/ViewFinder.h"
 #include "sim/runner/ViewTreeDump.h"
 #include "viewer/TargetChooser.h"
+#include "toolkit/TextView.h"
 
 namespace viewer {
 
@@ -80,6 +81,8 @@ void flatten(const Json& node, int window, const Json& kind, Json& out) {
 ViewerSession::ViewerSession(SessionOptions options) : options_(std::move(options)), guard_(options_.folder) {
     scenario_.name = "serve";
     scenario_.fileName = "(the viewer)";
+    // Goldens made on the page go in the folder.
+    scenario_.baseDir = guard_.root();
     restart();
 }
 
@@ -145,6 +148,7 @@ void ViewerSession::restart() {
     run.device = options_.device;
     run.loadModule = options_.loadModule;
     run.sim = options_.sim;
+    run.recordMissingGoldens = true;
     runner_ = std::make_unique<sim::ScenarioRunner>(scenario_, run);
     played_ = 0;
     ++version_;
@@ -173,6 +177,13 @@ void ViewerSession::checkStep(const sim::ScenarioStep& step) const {
     if (const auto* advance = std::get_if<sim::AdvanceStep>(&step.action); advance && advance->ms > MAX_ADVANCE_MS) {
         throw SessionError(SessionError::Kind::Limit,
             "an advance from the page goes at most " + std::to_string(MAX_ADVANCE_MS) + " ms");
+    }
+    // A golden the step would write must lie inside the folder, as every file the page writes.
+    std::string golden;
+    if (const auto* shot = std::get_if<sim::ScreenshotStep>(&step.action)) golden = shot->golden;
+    if (const auto* dump = std::get_if<sim::DumpStep>(&step.action)) golden = dump->golden;
+    if (!golden.empty() && !guard_.contains(fs::absolute(scenario_.baseDir / golden))) {
+        throw SessionError(SessionError::Kind::Refused, golden + " lies outside the viewer's folder");
     }
     // A step that names a view not on the screen would stop the run; it is refused instead.
     if (const sim::TargetSpec* target = targetOf(step.action)) {
@@ -216,7 +227,46 @@ Json ViewerSession::act(const Json& source) {
     StepRecord record;
     record.recorded = true;
     records_.insert(records_.begin() + at, std::move(record));
-    return playOne();
+    Json played = playOne();
+    if (mergeAdvance()) return stepJson(played_ - 1);
+    return played;
+}
+
+bool ViewerSession::mergeAdvance() {
+    if (played_ < 2) return false;
+    const std::size_t last = played_ - 1;
+    const auto* now = std::get_if<sim::AdvanceStep>(&scenario_.steps[last].action);
+    const auto* before = std::get_if<sim::AdvanceStep>(&scenario_.steps[last - 1].action);
+    if (now == nullptr || before == nullptr || !records_[last].recorded || !records_[last - 1].recorded) return false;
+    if (records_[last].failed || records_[last - 1].failed || scenario_.steps[last - 1].note) return false;
+    const std::int64_t ms = now->ms + before->ms;
+    if (ms > MAX_ADVANCE_MS) return false;
+    // One step of the sum: the saved file then plays as the session shows, so the run is
+    // played again from the start with it.
+    scenario_.steps[last - 1].action = sim::AdvanceStep{ms};
+    scenario_.steps[last - 1].source = Json{{"advance", ms}};
+    scenario_.steps.erase(scenario_.steps.begin() + static_cast<std::ptrdiff_t>(last));
+    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(last));
+    restart();
+    while (played_ < last) {
+        requireRunning();
+        playOne();
+    }
+    return true;
+}
+
+Json ViewerSession::expectAt(double x, double y, bool text) {
+    requireRunning();
+    if (!std::isfinite(x) || !std::isfinite(y)) throw SessionError(SessionError::Kind::Invalid, "x and y must be numbers");
+    TargetChooser chooser(runner_->host().environment().windowManager());
+    const tk::View* view = nullptr;
+    const Json target = chooser.viewTarget(static_cast<float>(x), static_cast<float>(y), text, &view);
+    if (target.is_null()) {
+        throw SessionError(SessionError::Kind::Refused,
+            std::string("no ") + (text ? "text view" : "view") + " there is named alone by an id, a text or a row");
+    }
+    if (!text) return act(Json{{"expect", {{"shown", target}}}});
+    return act(Json{{"expect", {{"text", target}, {"equals", dynamic_cast<const tk::TextView*>(view)->text()}}}});
 }
 
 Json ViewerSession::tap(double x, double y) {

@@ -3,7 +3,9 @@
 // scenario loaded at the start is played forwards one step at a time or to a chosen step; every
 // action taken on the page is recorded as a scenario step, put after the steps played so far
 // (the loaded steps not played yet stay after it) and played at once. save() writes the played
-// steps as a scenario file that `opsui-sim run` plays to the same transcript.
+// steps as a scenario file that `opsui-sim run` plays to the same transcript. Clock steps taken
+// one after another on the page become one step; a screenshot or dump made with a golden writes
+// the golden when it is not there yet.
 //
 // Files are read and written only inside the folder given (see FolderGuard). Single-threaded:
 // the server calls it under one lock.
@@ -83,6 +85,10 @@ public:
     sim::Json tap(double x, double y);
     /// A drag from one device point to another, as a swipe in its main direction.
     sim::Json swipe(double fromX, double fromY, double toX, double toY);
+    /// An expectation about the innermost view at a device point: that it is shown, or (with
+    /// `text`) that the innermost text view there reads as it reads now. SessionError when no
+    /// target names the view alone.
+    sim::Json expectAt(double x, double y, bool text);
     /// The clock moved on to the next queued work. SessionError when none is queued.
     sim::Json advanceToNextDue();
     /// Plays the next loaded step. SessionError when none waits.
@@ -113,6 +119,7 @@ public:
     std::filesystem::path save(const std::string& name, bool overwrite);
 
     const FolderGuard& folder() const { return guard_; }
+    const std::string& scenarioName() const { return scenario_.name; }
     std::size_t playedCount() const { return played_; }
     std::size_t stepCount() const { return scenario_.steps.size(); }
     /// The transcript so far, as transcript.jsonl holds it.
@@ -130,6 +137,8 @@ private:
     void requireRunning() const;
     void checkStep(const sim::ScenarioStep& step) const;
     sim::Json playOne();
+    /// Folds a just played advance into the recorded advance before it, replaying the run.
+    bool mergeAdvance();
     sim::Json stepJson(std::size_t index) const;
     sim::Json fixtureFor(const std::filesystem::path& savedAt) const;
     sim::Json savedStep(const sim::Json& source, const std::filesystem::path& savedAt) const;

@@ -50,6 +50,8 @@ public:
             content().findViewById(1)->setBackgroundColor(tk::Color::argb(255, 0, 0, 255));
         } else if (name == "showList") {
             showList();
+        } else if (name == "showLayoutFaults") {
+            showLayoutFaults();
         } else if (name == "pay") {
             host_->requests().GPM_PAY("1001", "月卡", "77", "1", "1");
         } else if (name == "netWorkBroadcastReceiverBack") {
@@ -135,6 +137,68 @@ private:
             host_->record("Test.row", Json::array({position}));
         });
         content().addView(list);
+    }
+
+    std::shared_ptr<tk::TextView> text(int id, const std::string& words, float x, float y, float w, float h) {
+        auto t = std::make_shared<tk::TextView>(context());
+        t->setId(id);
+        t->setText(words);
+        tk::LayoutParams lp(w, h, tk::LayoutParams::Kind::Frame);
+        lp.setMargins(x, y, 0, 0);
+        t->setLayoutParams(lp);
+        return t;
+    }
+
+    // One of each layout fault, and the look-alikes that are none:
+    // 40 a text of three lines held to one; 41 a single line wider than its view; 42 a text taller
+    // than its view; 43 and 44 buttons half over each other (44 drawn above); 45 a 40 x 40
+    // button; 46 a view sticking out of its (unclipped) frame 47, and 49 one cut by its clipping
+    // frame 48; 6 off the screen (from showButtons, when shown); the tappable panel 50 with
+    // button 51 wholly on it, and a text that fits (52), are no faults.
+    void showLayoutFaults() {
+        auto& c = content();
+        auto cut = text(40, "一二三四五六七八九十一二三四五六七八九十", 10, 10, 200, 200);
+        cut->setMaxLines(1);
+        c.addView(cut);
+        auto wide = text(41, "一二三四五六七八九十一二三四五六七八九十", 10, 220, 100, 60);
+        wide->setSingleLine(true);
+        c.addView(wide);
+        auto tall = text(42, "一\n二\n三\n四\n五", 10, 300, 200, 20);
+        c.addView(tall);
+        c.addView(button(43, "左", 300, 10));
+        c.addView(button(44, "右", 400, 40));
+        auto small = button(45, "小", 300, 200);
+        small->setLayoutParams([] {
+            tk::LayoutParams lp(40, 40, tk::LayoutParams::Kind::Frame);
+            lp.setMargins(300, 200, 0, 0);
+            return lp;
+        }());
+        c.addView(small);
+        for (int id : {47, 48}) {
+            auto frame = std::make_shared<tk::FrameLayout>(context());
+            frame->setId(id);
+            frame->setClipChildren(id == 48);
+            tk::LayoutParams lp(100, 100, tk::LayoutParams::Kind::Frame);
+            lp.setMargins(id == 47 ? 600 : 800, 300, 0, 0);
+            frame->setLayoutParams(lp);
+            auto inner = std::make_shared<tk::View>(context());
+            inner->setId(id == 47 ? 46 : 49);
+            tk::LayoutParams ilp(150, 50, tk::LayoutParams::Kind::Frame);
+            ilp.setMargins(0, 20, 0, 0);
+            inner->setLayoutParams(ilp);
+            frame->addView(inner);
+            c.addView(frame);
+        }
+        auto panel = std::make_shared<tk::FrameLayout>(context());
+        panel->setId(50);
+        panel->setClickable(true);
+        tk::LayoutParams plp(400, 200, tk::LayoutParams::Kind::Frame);
+        plp.setMargins(600, 420, 0, 0);
+        panel->setLayoutParams(plp);
+        auto onPanel = button(51, "上", 20, 20);
+        panel->addView(onPanel);
+        c.addView(panel);
+        c.addView(text(52, "好", 300, 300, 100, 100));
     }
 
     // A 400 x 300 dialog in the middle of the 1136 x 640 screen: (368, 170) to (768, 470).

@@ -76,6 +76,14 @@ TEST(ScenarioParseTest, a_bad_scenario_is_refused_naming_the_file_the_step_and_t
         {R"({"steps": [{"screenshot": "../x"}]})", "t.json: steps[0].screenshot: expected a file name without a folder"},
         {R"({"steps": [{"screenshot": "a", "overlay": "yes"}]})", "t.json: steps[0].overlay: expected true or false"},
         {R"({"steps": [{"dump": ""}]})", "t.json: steps[0].dump: expected a file name without a folder"},
+        {R"({"steps": [{"dump": "a", "golden": "a.png"}]})", "t.json: steps[0].golden: expected a .json path inside"},
+        {R"({"steps": [{"dump": "a", "golden": "../a.json"}]})", "t.json: steps[0].golden: expected a .json path inside"},
+        {R"({"steps": [{"dump": "a", "golden": "a.json", "tolerance": -1}]})",
+            "t.json: steps[0].tolerance: expected design pixels from 0 to 100"},
+        {R"({"steps": [{"dump": "a", "tolerance": 2}]})", "t.json: steps[0].tolerance: only with golden"},
+        {R"({"steps": [{"check": "layot"}]})", "t.json: steps[0].check: expected \"layout\""},
+        {R"({"steps": [{"check": "layout", "minTapSize": -1}]})", "t.json: steps[0].minTapSize: expected density-independent pixels"},
+        {R"({"steps": [{"check": "layout", "fail": 1}]})", "t.json: steps[0].fail: expected true or false"},
         {R"({"steps": [{"expect": {}}]})", "t.json: steps[0].expect: expected exactly one of"},
         {R"({"steps": [{"expect": {"text": {"id": 1}}}]})", "t.json: steps[0].expect.equals: missing"},
         {R"({"steps": [{"expect": {"shown": {"id": 1}, "equals": "a"}}]})", "t.json: steps[0].expect.equals: only with text"},
@@ -130,6 +138,20 @@ TEST(ScenarioParseTest, every_step_kind_is_read) {
         EXPECT_EQ(s.steps[i].kind, std::vector<std::string>({"call", "host", "tap", "touch", "swipe", "advance",
                                                                 "screenshot", "dump", "expect"})[i]);
     }
+}
+
+TEST(ScenarioParseTest, an_output_name_given_with_its_suffix_is_not_given_it_twice) {
+    const Scenario s = parseScenario(Json::parse(R"({"steps": [
+        {"screenshot": "01-panel.png"}, {"dump": "01-panel.json", "golden": "g/01.json", "tolerance": 2.5},
+        {"screenshot": "01.json"}, {"dump": "panel"}
+    ]})"), "t.json", ".");
+    EXPECT_EQ(std::get<ScreenshotStep>(s.steps[0].action).name, "01-panel");
+    const auto& dump = std::get<DumpStep>(s.steps[1].action);
+    EXPECT_EQ(dump.name, "01-panel");
+    EXPECT_EQ(dump.golden, "g/01.json");
+    EXPECT_DOUBLE_EQ(dump.tolerance, 2.5);
+    EXPECT_EQ(std::get<ScreenshotStep>(s.steps[2].action).name, "01.json");  // only its own suffix goes
+    EXPECT_DOUBLE_EQ(std::get<DumpStep>(s.steps[3].action).tolerance, 1);
 }
 
 TEST(ScenarioParseTest, a_scenario_file_takes_its_fixture_from_beside_it) {

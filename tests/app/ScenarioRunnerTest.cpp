@@ -111,32 +111,44 @@ TEST_F(ScenarioRunnerTest, a_tap_in_a_list_names_the_row_it_reached_and_a_target
 }
 
 TEST_F(ScenarioRunnerTest, a_target_that_is_not_on_the_screen_fails_its_step_and_stops_the_scenario) {
+    // Each message says why the target is not there and leads with the shown views nearest to it.
     struct Case {
         const char* step;
         const char* message;
+        const char* nearest;
     };
     const Case cases[] = {
-        {R"({"tap": {"id": 99}})", "[1] tap {\"id\": 99}: FAILED, no view matches {\"id\": 99}; shown: "},
-        {R"({"tap": {"id": 3}})", "[1] tap {\"id\": 3}: FAILED, {\"id\": 3} is not shown; shown: "},
-        {R"({"tap": {"id": 6}})", "FAILED, {\"id\": 6} is not shown"},  // off the screen
-        {R"({"tap": {"text": "确定", "index": 2}})", "FAILED, no view matches"},
-        {R"({"tap": {"x": 5000, "y": 10}})", "FAILED, no view matches"},
-        {R"({"touch": {"target": {"text": "无"}, "action": "down"}})", "[1] touch {\"target\": {\"text\": \"无\"}, \"action\": \"down\"}: FAILED, no view matches"},
-        {R"({"swipe": {"target": {"id": 3}, "direction": "up"}})", "FAILED, {\"id\": 3} is not shown"},
+        {R"({"tap": {"id": 99}})", "[1] tap {\"id\": 99}: FAILED, no view matches {\"id\": 99}; nearest shown: Button #5 ", nullptr},
+        {R"({"tap": {"id": 3}})", "[1] tap {\"id\": 3}: FAILED, {\"id\": 3} is not shown; Button #3 activitiesPanelbackId \"隐藏\" [0, 0, 0, 0]: it is gone",
+            "nearest shown: Button #1 "},
+        {R"({"tap": {"id": 6}})", "{\"id\": 6} is not shown; Button #6 \"屏幕外\" [5000, 100, 0, 0]: it lies off the screen at [5000, 100, 200, 80]",
+            nullptr},
+        {R"({"tap": {"text": "确定", "index": 2}})", "FAILED, no view matches {\"text\": \"确定\", \"index\": 2}; it names 2 views, index 0 to 1",
+            "nearest shown: Button #1 activitiesPanelfirstId \"确定\" [100, 100, 200, 80]; Button #4 "},
+        {R"({"tap": {"text": "确认"}})", "FAILED, no view matches", "nearest shown: Button #1 activitiesPanelfirstId \"确定\""},
+        {R"({"tap": {"x": 5000, "y": 10}})", "FAILED, no view matches", "nearest shown: Button #4 mainLayoutTitleIconId \"确定\" [700, 100, 200, 80]"},
+        {R"({"touch": {"target": {"text": "无"}, "action": "down"}})",
+            "[1] touch {\"target\": {\"text\": \"无\"}, \"action\": \"down\"}: FAILED, no view matches {\"text\": \"无\"}; nothing shown is near it",
+            nullptr},
+        {R"({"swipe": {"target": {"id": 3}, "direction": "up"}})", "FAILED, {\"id\": 3} is not shown", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         RunResult r = play(steps({BUTTONS, c.step, R"({"call": "later"})"}));
         EXPECT_EQ(r.status, RunStatus::ExpectationFailed);
         EXPECT_THAT(lines_, HasSubstr(c.message));
-        // The message lists what is on the screen instead: ids with their names, texts and bounds.
-        EXPECT_THAT(lines_, HasSubstr("Button #1 activitiesPanelfirstId \"确定\" [100, 100, 200, 80]; TextView #2 "));
-        EXPECT_THAT(lines_, ::testing::Not(HasSubstr("隐藏")));  // not shown, not listed
+        if (c.nearest) {
+            EXPECT_THAT(lines_, HasSubstr(c.nearest));
+        }
         EXPECT_EQ(r.stepsRun, 2);
         EXPECT_THAT(lines_, HasSubstr("summary: 3 steps, 1 passed, 1 failed, 1 not run (failed: [1] "));
-        EXPECT_THAT(lines_, HasSubstr("2 steps, 1 expectations failed\n"));
-        // What ran up to the failing step is still written.
+        EXPECT_THAT(lines_, HasSubstr("\n2 steps, 1 expectations failed (of 0 checked; failed: [1] "));
+        // What ran up to the failing step is still written, and the screen as the step met it.
         EXPECT_TRUE(std::filesystem::exists(out_ / "transcript.jsonl"));
+        EXPECT_THAT(lines_, HasSubstr("; see step-1-failed.png\n"));
+        ASSERT_EQ(r.steps.size(), 2u);
+        EXPECT_EQ(r.steps[1].pictures, std::vector<std::filesystem::path>{out_ / "step-1-failed.png"});
+        EXPECT_TRUE(std::filesystem::exists(out_ / "step-1-failed.png"));
     }
 }
 
@@ -255,7 +267,7 @@ TEST_F(ScenarioRunnerTest, a_calls_expectation_looks_at_the_lines_since_the_prev
     EXPECT_EQ(r.expectationsFailed, 1);
     EXPECT_THAT(lines_, HasSubstr("[2] expect {\"calls\": [{\"host\": \"Test.clicked\"}]}: ok"));
     EXPECT_THAT(lines_, HasSubstr("[3] expect {\"calls\": [{\"host\": \"Test.clicked\"}]}: FAILED"));
-    EXPECT_THAT(lines_, HasSubstr("4 steps, 1 expectations failed\n"));
+    EXPECT_THAT(lines_, HasSubstr("\n4 steps, 1 expectations failed (of 2 checked; failed: [3] expect)\n"));
 
     // Other expectations in between do not move where it looks from.
     r = play(steps({BUTTONS, R"({"tap": {"id": 1}})", R"({"expect": {"shown": {"id": 1}}})",

@@ -46,8 +46,10 @@ with tempfile.TemporaryDirectory(prefix="opsui-report-") as tmp:
           f"section classes {classes}")
     check([s.get("id") for s in sections] == [f"step-{i}" for i in range(len(steps))], "section ids")
     images = [img.get("src") for img in document.iter("img")]
-    check(images == ["first.png"], f"thumbnails {images}")
-    check((tmp / "out" / "first.png").exists(), "the screenshot a thumbnail links to is missing")
+    # The missed tap target brings the screen as it met it.
+    check(images == ["first.png", "step-5-failed.png"], f"thumbnails {images}")
+    for image in images:
+        check((tmp / "out" / image).exists(), f"the picture {image} a thumbnail links to is missing")
     details = [d for d in document.iter("details")]
     check(len(details) == len(steps) - 1, f"{len(details)} folded transcripts for {len(steps) - 1} steps run")
     check("a &lt;note&gt; &amp; &quot;quotes&quot;" in text, "the note is not escaped")

@@ -1,7 +1,9 @@
 // Drives the viewer of `opsui-sim serve` in the system's Chromium: plays the activities panel's
 // scenario to its first screenshot, clicks a row on the screen, checks that its notice appears,
-// saves the steps and plays the saved scenario with `opsui-sim run`, which must write the same
-// transcript. Usage: node viewer.test.js OPSUI_SIM SCENARIO WORK_DIR [PICTURE.png]
+// makes checks from the page (a calls expectation from a transcript line, shown and text ones
+// from the view pointed at, a screenshot with its golden), saves the steps and plays the saved
+// scenario with `opsui-sim run`, which must write the same transcript with every check holding;
+// then looks at the page at a phone's width. Usage: node viewer.test.js OPSUI_SIM SCENARIO WORK_DIR [PICTURE.png]
 // Exit status 77: no Chromium on PATH (the test is skipped).
 "use strict";
 
@@ -31,8 +33,15 @@ function findChromium() {
 }
 
 // Starts the server in `work` and resolves with the page's address it prints.
+// The scenario is copied into the server's folder with its fixtures and goldens, so that the
+// goldens the page makes lie inside the folder as the viewer requires.
 function startServer() {
-  const server = spawn(sim, ["serve", scenario, "--port", "0"], { cwd: work, stdio: ["ignore", "pipe", "pipe"] });
+  const from = path.dirname(scenario);
+  const name = path.basename(scenario, ".json");
+  fs.copyFileSync(scenario, path.join(work, path.basename(scenario)));
+  fs.cpSync(path.join(from, "fixtures"), path.join(work, "fixtures"), { recursive: true });
+  fs.cpSync(path.join(from, "golden", name), path.join(work, "golden", name), { recursive: true });
+  const server = spawn(sim, ["serve", path.basename(scenario), "--port", "0"], { cwd: work, stdio: ["ignore", "pipe", "pipe"] });
   let out = "";
   let err = "";
   server.stderr.on("data", (d) => (err += d));
@@ -95,7 +104,7 @@ async function main() {
     await page.goto(address);
     await page.waitForFunction(() => document.body.dataset.version !== undefined, null, { timeout: WAIT_MS });
     const steps = await page.evaluate(() => window.opsuiViewer.state.steps.length);
-    check(steps === 28, "the loaded scenario has " + steps + " steps");
+    check(steps === 29, "the loaded scenario has " + steps + " steps");
 
     // Play to the first screenshot: the panel shows its rows.
     let v = await version(page);
@@ -126,10 +135,58 @@ async function main() {
     const listed = await page.locator("#steps li.played.recorded").count();
     check(listed === 1, "the steps list shows " + listed + " recorded steps");
 
-    // Half a second later, as a player would see it; the picture of the viewer is taken here.
+    // The transcript filter hides the debug logs of the step, and shows them again.
+    const debugLines = () => page.evaluate(() => Array.from(document.querySelectorAll("#steps li.recorded .tline code"))
+      .filter((c) => c.textContent.includes("Logger.debug")).length);
+    check((await debugLines()) === 0, "debug logs shown with the filter on");
+    await page.click("#hide-debug");
+    check((await debugLines()) > 0, "no debug logs shown with the filter off");
+    await page.click("#hide-debug");
+
+    // From a transcript line, a calls expectation; from the view pointed at, shown and text ones.
+    const playedNow = async () => page.evaluate(() => window.opsuiViewer.state.played);
+    const lastStep = async () => page.evaluate(() => {
+      const s = window.opsuiViewer.state;
+      return s.steps[s.played - 1];
+    });
+    let before = await playedNow();
     v = await version(page);
-    await page.click('button[data-advance="1000"]');
+    await page.locator("#steps li.recorded .tline", { hasText: "DataAllRequest.setCurrentActInfo" }).first()
+      .locator("button.expect-calls").click();
     await waitForVersionAfter(page, v);
+    let made = await lastStep();
+    check(made.step.expect && made.step.expect.calls[0].host === "DataAllRequest.setCurrentActInfo" && !made.failed &&
+      made.line.endsWith(": ok"), "the calls expectation made from a line: " + JSON.stringify(made));
+    const title = await page.evaluate(() => window.opsuiViewer.views.find((w) => w.id === 101));
+    const titleAt = await pagePoint(page, title.bounds[0] + title.bounds[2] / 2, title.bounds[1] + title.bounds[3] / 2);
+    await page.mouse.move(titleAt.x, titleAt.y);
+    for (const [key, kind] of [["s", "shown"], ["t", "text"]]) {
+      v = await version(page);
+      await page.keyboard.press(key);
+      await waitForVersionAfter(page, v);
+      made = await lastStep();
+      check(made.step.expect && made.step.expect[kind] && !made.failed, "the " + kind + " expectation: " + JSON.stringify(made));
+    }
+    check((await playedNow()) === before + 3, "three checks recorded");
+
+    // A screenshot with its golden, written into the folder now and compared when replayed.
+    await page.check("#golden-shot");
+    v = await version(page);
+    await page.click("#screenshot");
+    await waitForVersionAfter(page, v);
+    made = await lastStep();
+    check(made.step.golden && fs.existsSync(path.join(work, made.step.golden)), "no golden written: " + JSON.stringify(made));
+
+    // Half a second later, as a player would see it; the picture of the viewer is taken here.
+    // Two clock steps one after another are one.
+    before = await playedNow();
+    for (const ms of ["1000", "100"]) {
+      v = await version(page);
+      await page.click('button[data-advance="' + ms + '"]');
+      await waitForVersionAfter(page, v);
+    }
+    made = await lastStep();
+    check((await playedNow()) === before + 1 && made.step.advance === 1100, "the clock steps: " + JSON.stringify(made));
     await page.mouse.move(at.x, at.y);
     if (picture) await page.screenshot({ path: picture });
 
@@ -138,9 +195,26 @@ async function main() {
     await page.click("#save");
     await page.waitForFunction(() => document.getElementById("notice").textContent.startsWith("saved"));
     const live = await page.evaluate(() => window.opsuiViewer.transcript());
-    execFileSync(sim, ["run", "browser-recorded.json", "--out", "replay"], { cwd: work, stdio: "pipe" });
+    // Every check made on the page holds when played back (exit status 0).
+    const run = execFileSync(sim, ["run", "browser-recorded.json", "--out", "replay"], { cwd: work, stdio: "pipe" }).toString();
     const replayed = fs.readFileSync(path.join(work, "replay", "transcript.jsonl"), "utf8");
     check(replayed === live, "the saved scenario played to another transcript");
+    check(/expectations failed \(of [45] checked\)/.test(run), "the replay checked: " + run.split("\n").slice(-2).join(" "));
+
+    // At a phone's width the controls go under the screen and nothing is wider than the page.
+    const phone = await browser.newPage({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    phone.on("pageerror", (e) => problems.push(e.message));
+    await phone.goto(address);
+    await phone.waitForFunction(() => document.body.dataset.version !== undefined, null, { timeout: WAIT_MS });
+    const fit = await phone.evaluate(() => ({
+      width: document.documentElement.scrollWidth,
+      screenBottom: document.getElementById("screen-box").getBoundingClientRect().bottom,
+      screenWidth: document.getElementById("screen").getBoundingClientRect().width,
+      sideTop: document.getElementById("side").getBoundingClientRect().top,
+    }));
+    check(fit.width <= 390 && fit.sideTop >= fit.screenBottom - 1 && fit.screenWidth > 300,
+      "at a phone's width: " + JSON.stringify(fit));
+    await phone.close();
     check(problems.length === 0, "the page failed: " + problems.join("; "));
     console.log("viewer in the browser: ok (" + live.split("\n").length + " transcript lines replayed)");
   } finally {

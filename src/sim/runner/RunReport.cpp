@@ -26,6 +26,7 @@ section.step.notrun { border-left-color: #bbb; color: #888; }
 section.step h2 { font-size: 1em; margin: 0.2em 0; font-family: monospace; }
 .line { font-family: monospace; white-space: pre-wrap; margin: 0.2em 0; }
 .failure { color: #d32f2f; font-weight: bold; white-space: pre-wrap; }
+.warnings { color: #8a5a00; font-family: monospace; font-size: 0.85em; margin: 0.2em 0; }
 .pictures img { max-width: 320px; max-height: 200px; border: 1px solid #ccc; margin: 0.2em 0.4em 0.2em 0; }
 .pictures figure { display: inline-block; margin: 0; }
 .pictures figcaption { font-size: 0.8em; color: #555; }
@@ -83,6 +84,11 @@ std::string RunReport::html(
         }
         out += "<p class=\"line\">" + esc(s->line) + "</p>\n";
         if (s->failed) out += "<p class=\"failure\">FAILED: " + esc(s->failure) + "</p>\n";
+        if (!s->warnings.empty()) {
+            out += "<ul class=\"warnings\">\n";
+            for (const auto& w : s->warnings) out += "<li>" + esc(w) + "</li>\n";
+            out += "</ul>\n";
+        }
         if (!s->pictures.empty()) {
             out += "<div class=\"pictures\">\n";
             for (const auto& picture : s->pictures) {
@@ -120,6 +126,7 @@ std::string RunReport::junit(const Scenario& scenario, const RunResult& result, 
         }
         if (s->failed) out += "<failure message=\"" + esc(s->failure) + "\">" + esc(s->line) + "</failure>\n";
         out += "<system-out>" + esc(s->line) + "\n";
+        for (const auto& w : s->warnings) out += "    " + esc(w) + "\n";
         for (const auto& line : stepLines(*s, transcript)) out += esc(line) + "\n";
         out += "</system-out>\n</testcase>\n";
     }

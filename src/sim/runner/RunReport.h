@@ -1,9 +1,9 @@
 #pragma once
 // What a run writes for people and for CI besides its step lines: report.html (the summary, then
-// one section per step of the scenario: its line, its pictures as thumbnails linking to them,
-// a failure in red, its transcript lines folded under it; steps not run say so) and JUnit XML
-// (one test case per step; a failed step a failure, a step not run skipped, a run that could not
-// be played an error). Both are well-formed XML as well as HTML.
+// one section per step of the scenario: its line, its pictures as thumbnails linking to them, a
+// failure in red, its warnings (layout findings), its transcript lines folded under it; steps not
+// run say so) and JUnit XML (one test case per step; a failed step a failure, a step not run
+// skipped, a run that could not be played an error). Both are well-formed XML as well as HTML.
 
 #include <filesystem>
 #include <string>

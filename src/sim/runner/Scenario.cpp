@@ -82,15 +82,27 @@ std::string readFileName(const Json& j, const std::string& path) {
     return name;
 }
 
-// A golden picture lies in the scenario's folder or below it (--record writes there); in a suite,
+// A golden lies in the scenario's folder or below it (--record writes there); in a suite,
 // anywhere inside the suite's root, which parseScenario checks.
-std::string readGoldenPath(const Json& j, const std::string& path, bool mayClimb) {
+std::string readGoldenPath(const Json& j, const std::string& path, bool mayClimb, const std::string& extension = ".png") {
     const std::string text = readString(j, path);
     const std::filesystem::path p(text);
-    bool inside = !text.empty() && p.is_relative() && p.extension() == ".png" && text.find('\\') == std::string::npos;
+    bool inside = !text.empty() && p.is_relative() && p.extension() == extension && text.find('\\') == std::string::npos;
     for (const auto& part : p) inside = inside && (mayClimb || part != "..");
-    if (!inside) throw JsonError(path, "expected a .png path inside the scenario's folder, such as \"golden/panel.png\"");
+    if (!inside) {
+        throw JsonError(path, "expected a " + extension + " path inside the scenario's folder, such as \"golden/panel" + extension + "\"");
+    }
     return text;
+}
+
+// A name given with the suffix its file gets anyway ("01-panel.png") is taken without it, so the
+// file is not "01-panel.png.png".
+std::string withoutSuffix(std::string name, const std::string& suffix, const std::string& path) {
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        name.resize(name.size() - suffix.size());
+        if (name == "." || name == "..") throw JsonError(path, "expected a file name without a folder");
+    }
+    return name;
 }
 
 template <class E, std::size_t N>
@@ -207,7 +219,7 @@ TargetSpec parseTarget(const Json& j, const std::string& path) {
 
 const std::vector<std::string>& stepKinds() {
     static const std::vector<std::string> kinds = {
-        "call", "host", "tap", "touch", "swipe", "advance", "screenshot", "dump", "expect"};
+        "call", "host", "tap", "touch", "swipe", "advance", "screenshot", "dump", "expect", "check"};
     return kinds;
 }
 
@@ -228,7 +240,7 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
                     throw JsonError(JsonError::member(path, key), NameSuggestion::unknown("step", key, actions));
                 }
             }
-            throw JsonError(path, "a step needs one of call, host, tap, touch, swipe, advance, screenshot, dump, expect");
+            throw JsonError(path, "a step needs one of call, host, tap, touch, swipe, advance, screenshot, dump, expect, check");
         }
         if (j.contains("note")) step.note = readString(j["note"], JsonError::member(path, "note"));
         if (j.contains("expectError")) step.expectError = readBool(j["expectError"], JsonError::member(path, "expectError"));
@@ -240,10 +252,40 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
         } else if (step.kind == "screenshot") {
             requireKeys(j, path, {"screenshot", "overlay", "golden", "note", "expectError"});
             ScreenshotStep s;
-            s.name = readFileName(a, ap);
+            s.name = withoutSuffix(readFileName(a, ap), ".png", ap);
             if (j.contains("overlay")) s.overlay = readBool(j["overlay"], JsonError::member(path, "overlay"));
             if (j.contains("golden")) s.golden = readGoldenPath(j["golden"], JsonError::member(path, "golden"), goldenMayClimb);
             step.action = s;
+        } else if (step.kind == "check") {
+            requireKeys(j, path, {"check", "minTapSize", "fail", "note", "expectError"});
+            if (readString(a, ap) != "layout") {
+                throw JsonError(ap, "expected \"layout\", the only check there is");
+            }
+            CheckStep c;
+            if (j.contains("minTapSize")) {
+                const std::string mp = JsonError::member(path, "minTapSize");
+                const double v = readNumber(j["minTapSize"], mp);
+                if (!(v >= 0 && v <= limits::MAX_TAP_SIZE_DP)) {
+                    throw JsonError(mp, "expected density-independent pixels from 0 to " + std::to_string(static_cast<int>(limits::MAX_TAP_SIZE_DP)));
+                }
+                c.minTapSize = v;
+            }
+            if (j.contains("fail")) c.fail = readBool(j["fail"], JsonError::member(path, "fail"));
+            step.action = c;
+        } else if (step.kind == "dump") {
+            requireKeys(j, path, {"dump", "golden", "tolerance", "note", "expectError"});
+            DumpStep d;
+            d.name = withoutSuffix(readFileName(a, ap), ".json", ap);
+            if (j.contains("golden")) d.golden = readGoldenPath(j["golden"], JsonError::member(path, "golden"), goldenMayClimb, ".json");
+            if (j.contains("tolerance")) {
+                const std::string tp = JsonError::member(path, "tolerance");
+                d.tolerance = readNumber(j["tolerance"], tp);
+                if (!(d.tolerance >= 0 && d.tolerance <= limits::MAX_TREE_TOLERANCE)) {
+                    throw JsonError(tp, "expected design pixels from 0 to " + std::to_string(static_cast<int>(limits::MAX_TREE_TOLERANCE)));
+                }
+                if (!j.contains("golden")) throw JsonError(tp, "only with golden");
+            }
+            step.action = d;
         } else {
             requireKeys(j, path, {step.kind, "note", "expectError"});
             if (step.kind == "host") {
@@ -269,8 +311,6 @@ ScenarioStep parseStep(const Json& j, const std::string& path, const std::string
                 step.action = s;
             } else if (step.kind == "advance") {
                 step.action = AdvanceStep{readWhole(a, ap, 0, limits::MAX_CLOCK_STEP_MS)};
-            } else if (step.kind == "dump") {
-                step.action = DumpStep{readFileName(a, ap)};
             } else {
                 step.action = readExpect(a, ap);
             }
@@ -393,10 +433,12 @@ Scenario parseScenario(const Json& j, const std::string& fileName, const std::fi
         }
         for (std::size_t i = 0; i < steps.size(); ++i) {
             s.steps.push_back(parseStep(steps[i], JsonError::element("steps", i), fileName, !root.empty()));
-            auto* shot = std::get_if<ScreenshotStep>(&s.steps.back().action);
-            if (shot != nullptr && !shot->golden.empty() && !root.empty() && !insideFolder(baseDir / shot->golden, root)) {
+            std::string golden;
+            if (const auto* shot = std::get_if<ScreenshotStep>(&s.steps.back().action)) golden = shot->golden;
+            if (const auto* dump = std::get_if<DumpStep>(&s.steps.back().action)) golden = dump->golden;
+            if (!golden.empty() && !root.empty() && !insideFolder(baseDir / golden, root)) {
                 throw JsonError(JsonError::member(JsonError::element("steps", i), "golden"),
-                    "\"" + shot->golden + "\" lies outside the suite's root " + root.string());
+                    "\"" + golden + "\" lies outside the suite's root " + root.string());
             }
         }
     } catch (const JsonError& e) {

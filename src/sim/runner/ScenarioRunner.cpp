@@ -15,11 +15,16 @@
 #include "render/Renderer.h"
 #include "sim/Limits.h"
 #include "sim/NameSuggestion.h"
+#include "sim/runner/CallsDiagnosis.h"
+#include "sim/runner/LayoutCheck.h"
 #include "sim/runner/ModuleCallArgs.h"
+#include "sim/runner/TargetHints.h"
 #include "sim/runner/RunReport.h"
 #include "sim/runner/TouchDriver.h"
 #include "sim/runner/ViewFinder.h"
 #include "sim/runner/ViewTreeDump.h"
+#include "sim/runner/ViewTreeGolden.h"
+#include "sim/JsonReader.h"
 #include "toolkit/TextView.h"
 
 namespace sim {
@@ -139,6 +144,8 @@ struct ScenarioRunner::Impl {
     std::unique_ptr<render::Renderer> renderer;
     render::PngWriteQueue pictureFiles;  // screenshots being written
     RunResult result;
+    /// View trees --record writes at the run's end: the golden's file and the tree's text.
+    std::vector<std::pair<fs::path, std::string>> pendingTrees;
     std::size_t callsFrom = 0;  // the first transcript line a calls expectation looks at
     std::string currentKind;
     std::string failure;  // why the running step failed; empty while it has not
@@ -196,33 +203,11 @@ struct ScenarioRunner::Impl {
         }
     }
 
-    // The views a player sees, for a message about a target that is not among them: those with
-    // an id or a text, at most SHOWN_LISTED of them.
-    static constexpr std::size_t SHOWN_LISTED = 40;
-    std::string shownList() {
-        std::string out;
-        std::size_t listed = 0;
-        std::size_t more = 0;
-        for (const auto& m : ViewFinder(windows()).shownViews()) {
-            if (m.view == nullptr) continue;
-            auto* text = dynamic_cast<const tk::TextView*>(m.view);
-            if (m.view->id() == tk::NO_ID && (text == nullptr || text->text().empty())) continue;
-            if (listed == SHOWN_LISTED) {
-                ++more;
-                continue;
-            }
-            out += (listed++ ? "; " : "") + ViewFinder::describe(m) + ViewFinder::describePlace(m.place);
-        }
-        if (listed == 0) return "no view with an id or a text is shown";
-        if (more > 0) out += "; and " + std::to_string(more) + " more";
-        return "shown: " + out;
-    }
-
     ViewMatch resolve(const TargetSpec& target) {
         ViewFinder finder(windows());
         auto match = finder.select(target);
-        if (!match) throw TargetMissing("no view matches " + format(target.source) + "; " + shownList());
-        if (!match->shown) throw TargetMissing(format(target.source) + " is not shown; " + shownList());
+        if (!match) throw TargetMissing("no view matches " + format(target.source) + TargetHints::explain(windows(), target));
+        if (!match->shown) throw TargetMissing(format(target.source) + " is not shown" + TargetHints::explain(windows(), target));
         return *match;
     }
 
@@ -309,20 +294,36 @@ struct ScenarioRunner::Impl {
         return std::string("swipe ") + directionName(s.direction) + " " + format(s.target.source) + " -> " + receiver;
     }
 
-    std::string runScreenshot(const ScreenshotStep& s) {
-        settle();
+    tk::Bitmap draw(bool overlay) {
         if (!renderer) renderer = std::make_unique<render::Renderer>(render::RenderOptions{}, env().bitmapCache());
         render::RenderOptions ro = renderer->options();
-        ro.overlay = s.overlay;
+        ro.overlay = overlay;
         renderer->setOptions(ro);
-        const fs::path path = options.outDir / (s.name + ".png");
         const int w = static_cast<int>(std::lround(windows().screenWidth()));
         const int h = static_cast<int>(std::lround(windows().screenHeight()));
-        tk::Bitmap picture = renderer->render(render::Renderer::layersOf(windows()), w, h);
+        return renderer->render(render::Renderer::layersOf(windows()), w, h);
+    }
+
+    // The screen as the step that missed its target met it, ids drawn on: what the message
+    // says "see" about. What the failure adds.
+    std::string failurePicture(std::size_t i) {
+        const fs::path path = options.outDir / ("step-" + std::to_string(i) + "-failed.png");
+        if (const auto failed = pictureFiles.submit(draw(true), path)) throw OutputError("cannot write " + failed->string());
+        result.steps.back().pictures.push_back(path);
+        return "; see " + path.filename().string();
+    }
+
+    std::string runScreenshot(const ScreenshotStep& s) {
+        settle();
+        const fs::path path = options.outDir / (s.name + ".png");
+        tk::Bitmap picture = draw(s.overlay);
         result.screenshots.push_back(path);
         result.steps.back().pictures.push_back(path);
         std::string line = "screenshot " + path.string();
         if (!s.golden.empty()) line += golden(s, picture, path);
+        if (options.checkLayout != RunOptions::LayoutChecks::Off) {
+            line += layoutCheck(options.minTapSize, options.checkLayout == RunOptions::LayoutChecks::Fail);
+        }
         // Encoded while the next steps run; every file is complete before the run's end is told.
         if (const auto failed = pictureFiles.submit(std::move(picture), path)) {
             throw OutputError("cannot write " + failed->string());
@@ -342,6 +343,11 @@ struct ScenarioRunner::Impl {
         change.goldenFile = golden;
         change.actual = path;
         const auto expected = render::decodePngFile(golden);
+        if (!expected && options.recordMissingGoldens && !exists(golden)) {
+            makeFolderOf(golden);
+            if (!render::writePng(picture, golden)) throw OutputError("cannot write " + golden.string());
+            return "; golden recorded: " + golden.string();
+        }
         if (!expected) {
             change.state = GoldenChange::State::Missing;
             change.why = "no golden picture " + golden.string() + " can be read";
@@ -390,7 +396,7 @@ struct ScenarioRunner::Impl {
             if (s.failed) failedSteps += (failedSteps.empty() ? "" : ", ") + ("[" + std::to_string(s.index) + "] " + s.kind);
         }
         const bool complete = result.status == RunStatus::Ok && failedSteps.empty() && result.stepsRun == result.stepsTotal;
-        std::size_t pending = 0;
+        std::size_t pending = pendingTrees.size();
         for (const auto& g : result.goldens) pending += g.state == GoldenChange::State::Recorded ? 0 : 1;
         if (pending == 0) return;
         if (!complete) {
@@ -407,6 +413,11 @@ struct ScenarioRunner::Impl {
                 g.state = GoldenChange::State::Recorded;
                 result.recorded.push_back("golden recorded: " + g.goldenFile.string());
             }
+            for (const auto& [file, text] : pendingTrees) {
+                makeFolderOf(file);
+                writeFile(file, text);
+                result.recorded.push_back("golden recorded: " + file.string());
+            }
         }
         for (const auto& line : result.recorded) out << line << "\n";
     }
@@ -416,7 +427,83 @@ struct ScenarioRunner::Impl {
         const fs::path path = options.outDir / (d.name + ".json");
         writeFile(path, ViewTreeDump::text(ViewTreeDump::windows(windows())));
         result.dumps.push_back(path);
-        return "dump " + path.string();
+        std::string line = "dump " + path.string();
+        if (!d.golden.empty()) line += treeGolden(d);
+        return line;
+    }
+
+    // Compares the screen's layout with a golden view tree; what the step line adds. --record keeps
+    // a tree that is missing or differs for the run's end, as it does pictures.
+    std::string treeGolden(const DumpStep& d) {
+        const fs::path golden = scenario.baseDir / d.golden;
+        const Json tree = ViewTreeGolden::capture(windows());
+        if (options.recordMissingGoldens && !exists(golden)) {
+            makeFolderOf(golden);
+            writeFile(golden, ViewTreeDump::text(tree));
+            return "; golden recorded: " + golden.string();
+        }
+        std::string why;
+        Json expected;
+        try {
+            expected = JsonReader::parse(JsonReader::readFile(golden));
+        } catch (const JsonError& e) {
+            why = "no golden view tree " + golden.string() + " can be read (" + e.what() + ")";
+        }
+        if (why.empty()) {
+            std::vector<std::string> differences;
+            try {
+                differences = ViewTreeGolden::compare(expected, tree, d.tolerance);
+            } catch (const std::invalid_argument& e) {
+                why = "the golden view tree " + d.golden + " is not one (" + e.what() + ")";
+            }
+            if (why.empty() && differences.empty()) return "; matches " + d.golden + (options.record ? ", kept" : "");
+            if (why.empty()) {
+                // The tree as it is now, in the golden's form, beside the dump, to compare line by line.
+                const fs::path now = options.outDir / (d.name + "-tree.json");
+                writeFile(now, ViewTreeDump::text(tree));
+                why = "the layout differs from the golden " + d.golden + ": ";
+                for (std::size_t k = 0; k < differences.size(); ++k) why += (k ? "; " : "") + differences[k];
+                why += "; see " + now.filename().string();
+            }
+        }
+        if (options.record) {
+            pendingTrees.push_back({golden, ViewTreeDump::text(tree)});
+            return "; golden to record: " + golden.string() + " (" + why + ")";
+        }
+        failure = why + " (write it with --record)";
+        return {};
+    }
+
+    static bool exists(const fs::path& path) {
+        std::error_code ec;
+        return fs::exists(path, ec);
+    }
+    static void makeFolderOf(const fs::path& file) {
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        if (ec) throw OutputError("cannot write " + file.string() + ": " + ec.message());
+    }
+
+    // Looks the screen over for layout faults; the findings go under the step's line, and with
+    // `fail` they fail the step. What the step line adds.
+    std::string layoutCheck(double minTapDp, bool fail) {
+        LayoutCheck::Options o;
+        o.minTapPx = static_cast<float>(minTapDp * env().context().displayMetrics().density);
+        const auto findings = LayoutCheck::run(windows(), o);
+        if (findings.empty()) return "; layout: nothing found";
+        StepOutcome& step = result.steps.back();
+        for (const auto& f : findings) step.warnings.push_back(f.message);
+        const std::string count = std::to_string(findings.size()) + " layout finding" + (findings.size() == 1 ? "" : "s");
+        if (fail) {
+            failure = count + ": " + findings.front().message + (findings.size() > 1 ? "; ..." : "");
+            return {};
+        }
+        return "; " + count;
+    }
+
+    std::string runCheck(const CheckStep& c) {
+        settle();
+        return "check layout" + layoutCheck(c.minTapSize.value_or(options.minTapSize), c.fail);
     }
 
     // The outcome of an expectation: empty when it held, else what was wrong.
@@ -435,13 +522,17 @@ struct ScenarioRunner::Impl {
                 }
                 if (e.kind == ExpectStep::Kind::Shown) {
                     if (shown) return {};
-                    return finder.findAll(t).empty() ? "no view matches" : "not shown";
+                    return (finder.findAll(t).empty() ? "no view matches" : "not shown") + TargetHints::explain(windows(), t);
                 }
-                return shown ? "shown" : "";
+                if (!shown) return {};
+                for (const auto& m : finder.findAll(t)) {
+                    if (m.shown) return "shown: " + ViewFinder::describe(m) + ViewFinder::describePlace(m.place);
+                }
+                return "shown";
             }
             case ExpectStep::Kind::Text: {
                 auto m = finder.select(t);
-                if (!m) return "no view matches";
+                if (!m) return "no view matches" + TargetHints::explain(windows(), t);
                 auto* text = dynamic_cast<tk::TextView*>(m->view);
                 if (!text) return "a " + m->view->typeName() + " has no text";
                 if (text->text() == e.equals) return {};
@@ -452,12 +543,15 @@ struct ScenarioRunner::Impl {
                 for (const auto& text : host->transcript().readBack(callsFrom, host->transcript().size())) {
                     lines.push_back(Json::parse(text));
                 }
+                const std::size_t firstLine = callsFrom;
                 callsFrom = host->transcript().size();
                 std::size_t at = 0;
                 for (const auto& entry : e.calls) {
+                    const std::size_t from = at;
                     while (at < lines.size() && !lineHas(lines[at], entry)) ++at;
                     if (at == lines.size()) {
-                        return "no line " + format(entry) + " in order since the previous calls expectation";
+                        return "no line " + format(entry) + " in order since the previous calls expectation" +
+                            CallsDiagnosis::explain(entry, lines, from, firstLine);
                     }
                     ++at;
                 }
@@ -493,6 +587,7 @@ struct ScenarioRunner::Impl {
         }
         if (auto* s = std::get_if<ScreenshotStep>(&a)) return runScreenshot(*s);
         if (auto* d = std::get_if<DumpStep>(&a)) return runDump(*d);
+        if (auto* c = std::get_if<CheckStep>(&a)) return runCheck(*c);
         return runExpect(std::get<ExpectStep>(a), step.source.at("expect"));
     }
 
@@ -526,6 +621,7 @@ struct ScenarioRunner::Impl {
         o.firstLine = firstLine;
         o.lineCount = transcript.size() - firstLine;
         out << "[" << i << "] " << line << "\n";
+        for (const auto& w : o.warnings) out << "    " << w << "\n";
     }
 
     // Plays step `i`; false when it stopped the scenario (a step that cannot run, a target that
@@ -563,13 +659,24 @@ struct ScenarioRunner::Impl {
         } catch (const TargetMissing& e) {
             // The screen is not as the scenario expects: this step fails and nothing after it runs.
             line = step.kind + " " + format(step.source.at(step.kind));
-            failure = e.what();
+            failure = e.what() + failurePicture(i);
             result.error = scenario.fileName + ": " + JsonError::element("steps", i) + "." + step.kind + ": " + e.what();
             stop = true;
         }
         ++result.stepsRun;
+        if (checks(step)) ++result.checksRun;
         closeStep(i, line, firstLine, out);
         return !stop;
+    }
+
+    // Whether the step checks something (rather than only acting or writing), for the last line.
+    bool checks(const ScenarioStep& step) const {
+        if (std::holds_alternative<ExpectStep>(step.action) || std::holds_alternative<CheckStep>(step.action)) return true;
+        if (auto* s = std::get_if<ScreenshotStep>(&step.action)) {
+            return (!s->golden.empty() && !options.record) || options.checkLayout != RunOptions::LayoutChecks::Off;
+        }
+        if (auto* d = std::get_if<DumpStep>(&step.action)) return !d->golden.empty() && !options.record;
+        return false;
     }
 
     // A call of an operation the module does not have is a mistake in the file: an invalid
@@ -667,7 +774,7 @@ struct ScenarioRunner::Impl {
         }
         writeReports(scenario, options, result);
         out << summaryLine(result) << "\n";
-        out << result.stepsRun << " steps, " << result.expectationsFailed << " expectations failed\n";
+        out << lastLine(result) << "\n";
         // The module's views hold the host's context: the module goes first.
         if (host) host->setModule(nullptr);
         module.reset();
@@ -748,6 +855,17 @@ RunResult ScenarioRunner::runFile(const fs::path& scenarioFile, RunOptions optio
     result = runner.run(out);
     if (!result.error.empty()) err << result.error << "\n";
     return result;
+}
+
+std::string lastLine(const RunResult& result) {
+    std::string out = std::to_string(result.stepsRun) + " steps, " + std::to_string(result.expectationsFailed) +
+        " expectations failed (of " + std::to_string(result.checksRun) + " checked";
+    std::string names;
+    for (const auto& s : result.steps) {
+        if (s.failed) names += (names.empty() ? "" : ", ") + ("[" + std::to_string(s.index) + "] " + s.kind);
+    }
+    if (!names.empty()) out += "; failed: " + names;
+    return out + ")";
 }
 
 std::string summaryLine(const RunResult& result) {

@@ -49,9 +49,12 @@ struct RunOptions {
     /// Null: the project's module.
     ModuleLoader loadModule;
     SimOptions sim;
-    /// Screenshot steps whose golden is missing or differs beyond the tolerance write it (folders
-    /// made as needed) at the end of the run, and only when every other step passed.
+    /// Screenshot and dump steps whose golden is missing or differs beyond the tolerance write it
+    /// (folders made as needed) at the end of the run, and only when every other step passed.
     bool record = false;
+    /// Screenshot and dump steps write a golden that is not there yet at once, and compare with
+    /// one that is (the viewer, where a check is made from the screen as it is).
+    bool recordMissingGoldens = false;
     /// Also write report.html into the output folder.
     bool report = false;
     /// Also write JUnit XML to this file; empty: none.
@@ -59,6 +62,13 @@ struct RunOptions {
     /// What the caller says about the run (a suite: goldens not compared on this device), shown
     /// with the run's own notes.
     std::vector<std::string> notes;
+    /// Look over the screen for layout faults at every screenshot step (--check layout):
+    /// Off, Warn (warnings under the step's line) or Fail (the findings fail the step).
+    enum class LayoutChecks { Off, Warn, Fail };
+    LayoutChecks checkLayout = LayoutChecks::Off;
+    /// The smallest tap target's side for layout checks, in density-independent pixels.
+    double minTapSize = DEFAULT_MIN_TAP_DP;
+    static constexpr double DEFAULT_MIN_TAP_DP = 48;
 };
 
 /// A screenshot matches its golden when at most GOLDEN_SPARE_PER_MILLION of every million pixels
@@ -77,6 +87,8 @@ struct StepOutcome {
     bool failed = false;
     /// Why it failed; empty when it did not.
     std::string failure;
+    /// What it found that does not fail it (layout findings as warnings), one line each.
+    std::vector<std::string> warnings;
     /// The pictures it wrote: the screenshot, and on a golden mismatch the golden, the actual and
     /// the difference picture.
     std::vector<std::filesystem::path> pictures;
@@ -111,6 +123,9 @@ struct RunResult {
     /// Failed steps, whatever failed in them (an expectation, an escaped error, a golden picture,
     /// a missing target).
     int expectationsFailed = 0;
+    /// Steps run that check something: expectations, screenshots and dumps compared with a golden,
+    /// layout checks (a check step, or a screenshot under --check layout).
+    int checksRun = 0;
     /// One per step run, in order.
     std::vector<StepOutcome> steps;
     /// What the run says about itself before the steps (a portrait device drawn landscape).
@@ -174,6 +189,9 @@ private:
 /// The summary of a run that precedes its last line: the counts of steps passed, failed and not
 /// run, with each failed step named.
 std::string summaryLine(const RunResult& result);
+/// The run's last line: "N steps, M expectations failed (of E checked; failed: [3] expect,
+/// [7] tap)", M counting the failed steps and E the steps that check something.
+std::string lastLine(const RunResult& result);
 
 /// "1920x1080@3.0" as a device; throws std::invalid_argument naming what is wrong.
 DeviceSpec parseDeviceArg(const std::string& text);

@@ -84,6 +84,16 @@ struct ScreenshotStep {
 };
 struct DumpStep {
     std::string name;
+    /// The view tree to compare with, as written (relative to the scenario's folder); empty: none.
+    std::string golden;
+    /// How far, in design pixels, a view may lie from its place in the golden.
+    double tolerance = 1;
+};
+/// Looks over the screen for layout faults (see LayoutCheck): warnings, or failures with `fail`.
+struct CheckStep {
+    /// The smallest tap target's side in density-independent pixels; nullopt: the run's.
+    std::optional<double> minTapSize;
+    bool fail = false;
 };
 struct ExpectStep {
     enum class Kind { Shown, NotShown, Text, Calls };
@@ -94,7 +104,7 @@ struct ExpectStep {
 };
 
 using StepAction = std::variant<CallStep, HostStep, TapStep, TouchStep, SwipeStep, AdvanceStep, ScreenshotStep,
-    DumpStep, ExpectStep>;
+    DumpStep, ExpectStep, CheckStep>;
 
 struct ScenarioStep {
     /// The step's key: "call", "host", "tap", ... as written in the transcript's step marker.

@@ -262,6 +262,12 @@ Scenario SuitePlan::load(const SuiteRun& run) {
     }
     s.name = run.name;
     for (auto& step : s.steps) {
+        if (auto* dump = std::get_if<DumpStep>(&step.action); dump != nullptr && !dump->golden.empty()) {
+            // A view tree is small: every device has its own golden, named after it.
+            if (variant != nullptr) dump->golden = variantGolden(dump->golden, variant->name);
+            if (!run.pictureGoldens && run.device) dump->golden = variantGolden(dump->golden, run.device->name);
+            continue;
+        }
         auto* shot = std::get_if<ScreenshotStep>(&step.action);
         if (shot == nullptr || shot->golden.empty()) continue;
         if (!run.pictureGoldens) {

@@ -32,8 +32,9 @@ struct SuiteRun {
     std::string variant;
     /// The device the run plays on; none: the fixture's.
     std::optional<NamedDevice> device;
-    /// False where the device is not the scenario's own (a list of devices): the goldens were
-    /// drawn on the scenario's device, so its screenshots are taken and not compared.
+    /// False where the device is not the scenario's own (a list of devices): the picture goldens
+    /// were drawn on the scenario's device, so its screenshots are taken and not compared; its
+    /// view trees are compared with goldens of that device.
     bool pictureGoldens = true;
     std::vector<std::string> tags;
     /// Why the file cannot be planned (it is played to say so, status 2); empty when it can.
@@ -55,8 +56,9 @@ public:
     /// runs would share a name or the suite is larger than the limits.
     static std::vector<SuiteRun> plan(const std::vector<SuiteFile>& files, const SuiteSelection& selection);
     /// Reads the run's scenario as it is played: the variant's fixture and answers applied, its
-    /// goldens named after the variant ("golden/x/01.png" -> "golden/x/01@tablet.png"), none when
-    /// pictureGoldens is false, and named after the run. Throws ScenarioError naming the file and key.
+    /// goldens named after the variant ("golden/x/01.png" -> "golden/x/01@tablet.png"), no picture
+    /// golden when pictureGoldens is false, and then each view tree's golden named after the device
+    /// too ("golden/x/01.json" -> "golden/x/01@tablet-4x3.json"); the scenario named after the run. Throws ScenarioError naming the file and key.
     static Scenario load(const SuiteRun& run);
     /// "K/N" as a share; throws std::invalid_argument saying what is wrong.
     static std::pair<int, int> parseShard(const std::string& text);

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "sim/JsonError.h"
+#include "sim/Limits.h"
 #include "sim/JsonReader.h"
 #include "sim/runner/RunReport.h"
 #include "sim/suite/SuiteReport.h"
@@ -92,7 +93,8 @@ pid_t spawn(const fs::path& program, const std::string& description, const fs::p
 std::string SuiteRunner::describe(const SuiteRun& run, const SuiteOptions& options) {
     Json j = {{"name", run.name}, {"file", run.file.string()}, {"root", run.root.string()}, {"variant", run.variant},
         {"pictureGoldens", run.pictureGoldens}, {"tags", run.tags}, {"invalid", run.invalid}, {"record", options.record},
-        {"report", options.report}};
+        {"report", options.report}, {"checkLayout", static_cast<int>(options.base.checkLayout)},
+        {"minTapSize", options.base.minTapSize}};
     j["device"] = run.device ? Json{{"name", run.device->name}, {"spec", deviceJson(run.device->device)}} : Json();
     j["deviceOverride"] = options.device ? deviceJson(*options.device) : Json();
     return j.dump();
@@ -111,6 +113,12 @@ SuiteRun SuiteRunner::readDescription(const std::string& text, SuiteOptions& opt
         run.invalid = j.at("invalid").get<std::string>();
         options.record = j.at("record").get<bool>();
         options.report = j.at("report").get<bool>();
+        const int checks = j.at("checkLayout").get<int>();
+        if (checks < 0 || checks > static_cast<int>(RunOptions::LayoutChecks::Fail)) throw std::invalid_argument("a run's description: checkLayout out of range");
+        options.base.checkLayout = static_cast<RunOptions::LayoutChecks>(checks);
+        const double minTap = j.at("minTapSize").get<double>();
+        if (!(minTap >= 0 && minTap <= limits::MAX_TAP_SIZE_DP)) throw std::invalid_argument("a run's description: minTapSize out of range");
+        options.base.minTapSize = minTap;
         if (!j.at("device").is_null()) run.device = NamedDevice{j["device"].at("name").get<std::string>(), readDevice(j["device"].at("spec"))};
         if (!j.at("deviceOverride").is_null()) options.device = readDevice(j["deviceOverride"]);
         return run;
@@ -136,7 +144,8 @@ RunRecord SuiteRunner::playOne(const SuiteRun& run, const SuiteOptions& options,
         const Scenario scenario = SuitePlan::load(run);
         if (!run.pictureGoldens && run.device) {
             ro.notes.push_back("picture goldens are not compared on " + run.device->name +
-                ": they are drawn on the scenario's own device; expectations are checked");
+                ": they are drawn on the scenario's own device; expectations are checked, and view trees against "
+                "their goldens for this device (NAME@" + run.device->name + ".json)");
         }
         ScenarioRunner runner(scenario, ro);
         result = runner.run(out);

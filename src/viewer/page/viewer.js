@@ -102,11 +102,11 @@ function renderSteps() {
       const details = document.createElement("details");
       details.open = s.index === state.played - 1;
       const summary = document.createElement("summary");
-      summary.textContent = s.transcript.length + " transcript lines";
+      const shown = s.transcript.filter((l) => !hideDebug() || !isDebug(l));
+      const hidden = s.transcript.length - shown.length;
+      summary.textContent = s.transcript.length + " transcript lines" + (hidden > 0 ? " (" + hidden + " debug logs hidden)" : "");
       details.appendChild(summary);
-      const pre = document.createElement("pre");
-      pre.textContent = s.transcript.map((l) => JSON.stringify(l)).join("\n");
-      details.appendChild(pre);
+      shown.forEach((l) => details.appendChild(transcriptLine(l)));
       li.appendChild(details);
     }
     list.appendChild(li);
@@ -117,6 +117,43 @@ function renderSteps() {
   const current = list.children[Math.max(0, state.played - 1)];
   if (current) current.scrollIntoView({ block: "center" });
 }
+
+// --- transcript lines: the filter and the calls expectation made from a line ---
+
+function hideDebug() { return $("hide-debug").checked; }
+function isDebug(line) { return line.host === "Logger.debug"; }
+
+// What a calls expectation asks of a line: its kind and what tells it apart, not its time or step.
+function callsEntry(line) {
+  if (line.host !== undefined) return line.args === undefined ? { host: line.host } : { host: line.host, args: line.args };
+  for (const key of ["deliver", "console", "error"]) {
+    if (line[key] !== undefined) return { [key]: line[key] };
+  }
+  return null;
+}
+
+function transcriptLine(l) {
+  const row = document.createElement("div");
+  row.className = "tline";
+  const code = document.createElement("code");
+  code.textContent = JSON.stringify(l);
+  row.appendChild(code);
+  const entry = callsEntry(l);
+  if (entry) {
+    const b = document.createElement("button");
+    b.className = "expect-calls";
+    b.textContent = "expect";
+    b.title = "record a calls expectation of this line";
+    b.addEventListener("click", (e) => {
+      e.preventDefault();
+      act("step", { step: { expect: { calls: [entry] } } });
+    });
+    row.appendChild(b);
+  }
+  return row;
+}
+
+$("hide-debug").addEventListener("change", () => { if (state) renderSteps(); });
 
 // --- the screen: device points, the view under the pointer, clicks and drags ---
 
@@ -200,11 +237,37 @@ overlay.addEventListener("pointerdown", (e) => {
   dragFrom = devicePoint(e);
   dragTo = null;
 });
+// The view last pointed at, which the check buttons (and keys s and t) make expectations of.
+let checkPoint = null;
+
+function pointAt(p) {
+  const v = viewAt(p);
+  if (!v) return;
+  checkPoint = p;
+  $("check-target").textContent = describeView(v);
+  $("expect-shown").disabled = false;
+  $("expect-text").disabled = false;
+}
+
+function expectHere(kind) {
+  if (!checkPoint) return;
+  act("expect", { x: checkPoint.x, y: checkPoint.y, kind });
+}
+
+$("expect-shown").addEventListener("click", () => expectHere("shown"));
+$("expect-text").addEventListener("click", () => expectHere("text"));
+window.addEventListener("keydown", (e) => {
+  if (e.target && ["INPUT", "TEXTAREA", "SELECT"].includes(e.target.tagName)) return;
+  if (e.key === "s") expectHere("shown");
+  if (e.key === "t") expectHere("text");
+});
+
 overlay.addEventListener("pointermove", (e) => {
   if (!state) return;
   const p = devicePoint(e);
   if (downAt && Math.hypot(e.clientX - downAt.cx, e.clientY - downAt.cy) > DRAG_CSS_PX) dragTo = p;
   drawHover(viewAt(p));
+  pointAt(p);
 });
 overlay.addEventListener("pointerup", (e) => {
   if (!state || !downAt) return;
@@ -298,9 +361,10 @@ $("call").addEventListener("click", () => {
 document.querySelectorAll("[data-advance]").forEach((b) =>
   b.addEventListener("click", () => act("advance", { ms: Number(b.dataset.advance) })));
 $("next-due").addEventListener("click", () => act("advance", { toNextDue: true }));
-$("screenshot").addEventListener("click", () => act("screenshot", { overlay: $("overlay-shot").checked }));
+$("screenshot").addEventListener("click", () =>
+  act("screenshot", { overlay: $("overlay-shot").checked, golden: $("golden-shot").checked }));
 $("dump").addEventListener("click", async () => {
-  const answer = await act("dump", {});
+  const answer = await act("dump", { golden: $("golden-shot").checked });
   if (!answer || !answer.dump) return;
   const pre = $("dump-view");
   pre.textContent = JSON.stringify(answer.dump, null, 2);
