@@ -322,16 +322,22 @@ struct ScenarioRunner::Impl {
         result.screenshots.push_back(path);
         result.steps.back().pictures.push_back(path);
         std::string line = "screenshot " + path.string();
-        if (!s.golden.empty()) line += golden(s, picture);
-        // Encoded while the next steps run; every file is complete before the run's end is told.
-        if (const auto failed = pictureFiles.submit(std::move(picture), path)) {
-            throw OutputError("cannot write " + failed->string());
-        }
+        std::string encoded;
+        if (!s.golden.empty()) line += golden(s, picture, encoded);
+        // Written while the next steps run; every file is complete before the run's end is told.
+        // A picture already encoded for its golden is not encoded again.
+        const auto failed =
+            encoded.empty() ? pictureFiles.submit(std::move(picture), path) : pictureFiles.submitBytes(std::move(encoded), path);
+        if (failed) throw OutputError("cannot write " + failed->string());
         return line;
     }
 
-    // Compares a screenshot with its golden picture, or records it; what the step line adds.
-    std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture) {
+    // Compares a screenshot with its golden picture, or records it; what the step line adds. The
+    // same build draws and encodes a screen the same, byte for byte, so the encoded picture is
+    // compared with the golden file first (left in `encoded` for the screenshot's own file), and
+    // the golden is decoded only when they differ. The pictures of a mismatch are drawn and
+    // written by the write queue while the run goes on.
+    std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture, std::string& encoded) {
         const fs::path golden = scenario.baseDir / s.golden;
         if (options.record) {
             std::error_code ec;
@@ -339,7 +345,16 @@ struct ScenarioRunner::Impl {
             if (ec || !render::writePng(picture, golden)) throw OutputError("cannot write " + golden.string());
             return "; golden recorded: " + golden.string();
         }
-        const auto expected = render::decodePngFile(golden);
+        encoded = render::encodePng(picture);
+        std::string goldenBytes;
+        if (!encoded.empty()) {
+            std::error_code ec;
+            const auto size = fs::file_size(golden, ec);
+            // Only a file as long as the encoded picture can hold the same bytes.
+            if (!ec && size == encoded.size()) goldenBytes = readFile(golden);
+            if (goldenBytes == encoded) return "; matches " + s.golden;
+        }
+        const std::shared_ptr<const tk::Bitmap> expected = render::decodePngFile(golden);
         if (!expected) {
             failure = "no golden picture " + golden.string() + " can be read (write it with --record)";
             return {};
@@ -350,10 +365,19 @@ struct ScenarioRunner::Impl {
         // The three pictures side by side in the output folder: what was drawn, the golden, where they differ.
         const fs::path copy = options.outDir / (s.name + "-golden.png");
         const fs::path diffPath = options.outDir / (s.name + "-diff.png");
-        if (!render::writePng(*expected, copy)) throw OutputError("cannot write " + copy.string());
-        if (!render::writePng(render::ImageDiff::picture(*expected, picture, GOLDEN_TOLERANCE), diffPath)) {
-            throw OutputError("cannot write " + diffPath.string());
-        }
+        std::optional<fs::path> failedWrite;
+        if (goldenBytes.empty()) goldenBytes = readFile(golden);
+        failedWrite = pictureFiles.submitBytes(std::move(goldenBytes), copy);
+        auto actual = std::make_shared<const tk::Bitmap>(picture);
+        auto drawDiff = [expected, actual, diffPath]() noexcept {
+            try {
+                return render::writePng(render::ImageDiff::picture(*expected, *actual, GOLDEN_TOLERANCE), diffPath);
+            } catch (...) {
+                return false;  // out of memory
+            }
+        };
+        if (auto f = pictureFiles.submitJob(drawDiff, diffPath); f && !failedWrite) failedWrite = std::move(f);
+        if (failedWrite) throw OutputError("cannot write " + failedWrite->string());
         result.steps.back().pictures.push_back(copy);
         result.steps.back().pictures.push_back(diffPath);
         std::ostringstream why;
