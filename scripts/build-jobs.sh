@@ -35,7 +35,7 @@ opsui_build() {
       echo "build: a compiler was killed, most likely because the machine ran out of memory"
       echo "  ($jobs compilers at once, $(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo) MB available now)."
       echo "  Nothing is lost: run the same command again with fewer compilers, for example"
-      echo "    OPSUI_JOBS=$(( jobs > 2 ? jobs / 2 : 1 )) $0 ${SCRIPT_ARGS:-}"
+      echo "    OPSUI_JOBS=$(( jobs > 2 ? jobs / 2 : 1 )) bash $0 ${SCRIPT_ARGS:-}"
       echo "  and it goes on from where it stopped."
     } >&2
   fi

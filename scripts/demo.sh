@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
 jobs="$(opsui_jobs)"
 echo "demo: configuring and building the simulator and its image set into build/ (not the tests:" \
-  "scripts/test.sh builds those); a first build takes about a minute, a rebuild seconds;" \
+  "scripts/test.sh builds those); a first build takes a few minutes, a rebuild seconds;" \
   "$jobs compilers at once (the cores and the free memory allow that many; OPSUI_JOBS=N sets it)."
 echo "demo: the compiler prints little while it works; [N/M] counts the files built so far."
 cmake --preset dev >/dev/null
