@@ -268,10 +268,17 @@ int main(int argc, char** argv) {
                 Loaded loaded(activities, adverts);
                 opening = measure(&loaded.host.environment().windowManager(), [&] { loaded.open(); });
                 tapping = measure(&loaded.host.environment().windowManager(), [&] { loaded.tap(1); });
-                refreshing = measure(&loaded.host.environment().windowManager(), [&] {
+            }
+            {
+                // A refresh as the benchmark repeats it: on the opened panel, after one before it.
+                Loaded loaded(activities, adverts);
+                loaded.open();
+                auto refreshNow = [&] {
                     loaded.module.callByName("dataBindToView", {});
                     loaded.frame();
-                });
+                };
+                refreshNow();
+                refreshing = measure(&loaded.host.environment().windowManager(), refreshNow);
             }
             benchmark::RegisterBenchmark(("BM_OpenPanel" + args).c_str(), openPanel, activities, adverts)->Unit(us);
             benchmark::RegisterBenchmark(("BM_FloorOpenPanel" + args).c_str(), floorViews, opening)->Unit(us);
