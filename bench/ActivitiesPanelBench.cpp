@@ -1,64 +1,50 @@
 // The activities panel on the simulated host, warm (its pictures decoded and its text measured
 // by earlier openings): opening it (build, bind, show and the first frame), a row tap and a
-// refresh, with 10 and 10,000 activities and 1 and 50 adverts; a screenshot of it, drawing and
-// encoding apart; and 10,000 open, close and destroy cycles.
+// refresh, with 10, 10,000 and 100,000 activities and 1 and 50 adverts; a screenshot of it,
+// drawing and encoding apart; and 10,000 open, close and destroy cycles.
 //
 // Each figure runs beside its floor, registered with the numbers measured on the screen itself:
-// building and laying out as many plain toolkit views as the action leaves alive (an opening
-// its whole panel), without pictures or text, with as many heap allocations in all. A
-// screenshot's floors are clearing the frame and writing as many bytes as its PNG holds; a whole
-// run's floor is starting the same program to print its help.
+// building and laying out as many plain toolkit views as the action made, without pictures or
+// text and without any of its other allocations (the counters views, allocs and heapBytes say
+// what the action did). A screenshot's floors are clearing the frame and writing as many bytes
+// as its PNG holds; a whole run's floor is starting the same program to print its help.
 
-// GCC 12 takes the counting operator new below for a mismatch with its free(), and warns of an
-// overlap in the standard library's string concatenation that cannot happen; both are false.
+// GCC 12 warns of an overlap in the standard library's string concatenation that cannot happen.
 #if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
-
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "module/Module.h"
 #include "module/activities_panel/ActivitiesPanel.h"
 #include "render/Renderer.h"
 #include "sim/SimHost.h"
-#include "toolkit/LinearLayout.h"
+#include "support/HeapCounter.h"
+#include "support/LargeLists.h"
+#include "support/ViewFloor.h"
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the process is counted, so a floor can make as many as the screen.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using bench::ScreenWork;
+using bench::ViewFloor;
 
 using sim::Json;
 
-Json fixtureWith(int activities, int adverts) {
+// Activities [from, to).
+Json activityList(int from, int to) {
     Json list = Json::array();
-    for (int i = 0; i < activities; ++i) {
+    for (int i = from; i < to; ++i) {
         const std::string id = std::to_string(i);
         list.push_back({{"act_id", id}, {"act_style", i % 3 == 0 ? "4" : (i % 3 == 1 ? "7" : "14")},
             {"info_id", "9" + id}, {"act_title", "活动" + id}, {"act_content", "<p>第" + id + "号活动的说明。</p>"},
@@ -66,23 +52,38 @@ Json fixtureWith(int activities, int adverts) {
             {"titleicon", i % 2 == 0 ? "1" : "2"}, {"realicon", "1"}, {"user_finish_time", "0"},
             {"currentTime", 1767225600}, {"act_beg_time", 1766620800}, {"act_end_time", 1769904000}});
     }
+    return list;
+}
+
+sim::Fixture fixtureWith(int activities, int adverts) {
+    const Json list = activityList(0, std::min(activities, bench::FIXTURE_CHUNK));
     Json ads = Json::array();
     for (int i = 0; i < adverts; ++i) {
         const std::string id = "a" + std::to_string(i);
         ads.push_back({{"act_id", id}, {"act_style", "4"}, {"info_id", "9" + id}, {"pic_url", "https://img.test/a.png"}});
     }
-    return {{"device", {{"width", 1920}, {"height", 1080}, {"scaledDensity", 3.0}}},
+    const Json json = {{"device", {{"width", 1920}, {"height", 1080}, {"scaledDensity", 3.0}}},
         {"switches", {{"main_act_switch", "1"}, {"lucky_act_switch", "1"}}},
         {"images", {{"https://img.test/a.png", {{"width", 600}, {"height", 300}, {"color", "#3366cc"}}},
                        {"https://img.test/p.png", {{"width", 600}, {"height", 300}, {"color", "#cc6633"}}}}},
         {"host", {{"sdk_act_id", {"20112"}}, {"sdk_ads_id", {"20111"}}, {"initMode", {{"buyType", "1"}}},
                      {"dataMap", {{"20112", list}, {"20111", ads}}}}}};
+    sim::Fixture fixture = sim::parseFixture(json, "bench.json");
+    if (activities <= bench::FIXTURE_CHUNK) return fixture;
+    auto map = bench::editableDataMap(fixture);
+    for (int from = bench::FIXTURE_CHUNK; from < activities; from += bench::FIXTURE_CHUNK) {
+        const Json more = {{"host", {{"dataMap", {{"20112", activityList(from, std::min(activities, from + bench::FIXTURE_CHUNK))}}}}}};
+        const sim::Fixture part = sim::parseFixture(more, "bench.json");
+        bench::appendList((*map)["20112"], (*part.host.dataMap)->at("20112"));
+    }
+    fixture.host.dataMap = map;
+    return fixture;
 }
 
 // One host and one module for a whole benchmark, text measured with the renderer's font.
 struct Loaded {
     Loaded(int activities, int adverts)
-        : host(sim::parseFixture(fixtureWith(activities, adverts), "bench.json")), module(host) {
+        : host(fixtureWith(activities, adverts)), module(host) {
         host.setModule(&module);
         module.setConsoleSink([](const std::string&) {});
         module.callByName("saveSwitch", {ctx(), dir()});
@@ -120,30 +121,18 @@ struct Loaded {
     opsui::Module module;
 };
 
-// Views made and allocations of one action, as the floors are given them.
-struct Work {
-    long views = 0;
-    long allocations = 0;
-};
-
 template <class F>
-Work measure(F&& action) {
-    const long made = tk::View::liveCount();
-    const long allocated = allocations.load();
-    action();
-    return {std::max(0L, tk::View::liveCount() - made), allocations.load() - allocated};
+ScreenWork measure(const tk::WindowManager* screen, F&& action) {
+    return ViewFloor::measure(screen, std::forward<F>(action));
 }
 
-void setCounters(benchmark::State& state, const Work& w) {
-    state.counters["views"] = static_cast<double>(w.views);
-    state.counters["allocs"] = static_cast<double>(w.allocations);
-}
+void setCounters(benchmark::State& state, const ScreenWork& w) { ViewFloor::setCounters(state, w); }
 
 void openPanel(benchmark::State& state, int activities, int adverts) {
     Loaded loaded(activities, adverts);
-    Work w;
+    ScreenWork w;
     for (auto _ : state) {
-        w = measure([&] { loaded.open(); });
+        w = measure(&loaded.host.environment().windowManager(), [&] { loaded.open(); });
         state.PauseTiming();
         loaded.close();
         state.ResumeTiming();
@@ -155,10 +144,10 @@ void rowTap(benchmark::State& state, int activities, int adverts) {
     Loaded loaded(activities, adverts);
     loaded.open();
     int position = 0;
-    Work w;
+    ScreenWork w;
     for (auto _ : state) {
         // Alternate rows so each tap shows a notice rather than bringing the adverts back.
-        w = measure([&] { loaded.tap(position); });
+        w = measure(&loaded.host.environment().windowManager(), [&] { loaded.tap(position); });
         position = 1 - position;
     }
     setCounters(state, w);
@@ -167,9 +156,9 @@ void rowTap(benchmark::State& state, int activities, int adverts) {
 void refresh(benchmark::State& state, int activities, int adverts) {
     Loaded loaded(activities, adverts);
     loaded.open();
-    Work w;
+    ScreenWork w;
     for (auto _ : state) {
-        w = measure([&] {
+        w = measure(&loaded.host.environment().windowManager(), [&] {
             loaded.module.callByName("dataBindToView", {});
             loaded.frame();
         });
@@ -178,38 +167,10 @@ void refresh(benchmark::State& state, int activities, int adverts) {
     setCounters(state, w);
 }
 
-// The floor of an action that made `views` views in `allocations` allocations: as many plain
-// views made, placed in a row and laid out, and the rest of the allocations as small blocks.
-void floorViews(benchmark::State& state, Work work) {
+// The floor of an action that made `views` views: as many plain views made and laid out.
+void floorViews(benchmark::State& state, ScreenWork work) {
     Loaded loaded(0, 0);
-    tk::Context& context = *loaded.ctx();
-    auto build = [&] {
-        auto row = std::make_shared<tk::LinearLayout>(context, tk::LinearLayout::HORIZONTAL);
-        for (long i = 0; i < work.views; ++i) {
-            row->addView(std::make_shared<tk::View>(context), tk::LayoutParams(10, 10, tk::LayoutParams::Kind::Linear));
-        }
-        row->measure(tk::MeasureSpec::exactly(1920), tk::MeasureSpec::exactly(1080));
-        row->layout(0, 0, 1920, 1080);
-        return row;
-    };
-    const long own = measure([&] { benchmark::DoNotOptimize(build().get()); }).allocations;
-    const long extra = std::max(0L, work.allocations - own);
-    std::vector<std::unique_ptr<char[]>> blocks;
-    blocks.reserve(static_cast<std::size_t>(extra));
-    Work w;
-    for (auto _ : state) {
-        std::shared_ptr<tk::LinearLayout> row;
-        w = measure([&] {
-            row = build();
-            for (long i = 0; i < extra; ++i) blocks.emplace_back(new char[32]);
-            benchmark::DoNotOptimize(blocks.data());
-        });
-        state.PauseTiming();
-        blocks.clear();
-        row.reset();
-        state.ResumeTiming();
-    }
-    setCounters(state, w);
+    ViewFloor::run(state, *loaded.ctx(), work.floorViews());
 }
 
 // A screenshot of the open panel: the drawing of the frame, and its encoding as PNG.
@@ -267,13 +228,13 @@ void openCloseDestroyCycles(benchmark::State& state) {
     std::size_t heapBefore = 0;
     std::int64_t cycles = 0;
     for (auto _ : state) {
-        if (cycles == 100) heapBefore = mallinfo2().uordblks;  // after the first cycles settled
+        if (cycles == 100) heapBefore = bench::HeapCounter::bytesInUse();  // after the first cycles settled
         loaded.open();
         loaded.close();
         leftOver = std::max(leftOver, tk::View::liveCount() - baseline);
         ++cycles;
     }
-    const std::size_t heapAfter = mallinfo2().uordblks;
+    const std::size_t heapAfter = bench::HeapCounter::bytesInUse();
     loaded.host.transcript().closeStream();
     state.counters["viewsLeftAfterDestroy"] = static_cast<double>(leftOver);
     state.counters["heapGrowthPerCycle"] =
@@ -296,21 +257,28 @@ void runProgram(benchmark::State& state, std::string command) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const auto us = benchmark::kMicrosecond;
-    for (int activities : {10, 10000}) {
+    for (int activities : {10, 10000, 100000}) {
         for (int adverts : {1, 50}) {
             const std::string args = "/" + std::to_string(activities) + "/" + std::to_string(adverts);
             // The work a screen does, measured once on its own host, sets its floor's numbers.
-            Work opening;
-            Work tapping;
-            Work refreshing;
+            ScreenWork opening;
+            ScreenWork tapping;
+            ScreenWork refreshing;
             {
                 Loaded loaded(activities, adverts);
-                opening = measure([&] { loaded.open(); });
-                tapping = measure([&] { loaded.tap(1); });
-                refreshing = measure([&] {
+                opening = measure(&loaded.host.environment().windowManager(), [&] { loaded.open(); });
+                tapping = measure(&loaded.host.environment().windowManager(), [&] { loaded.tap(1); });
+            }
+            {
+                // A refresh as the benchmark repeats it: on the opened panel, after one before it.
+                Loaded loaded(activities, adverts);
+                loaded.open();
+                auto refreshNow = [&] {
                     loaded.module.callByName("dataBindToView", {});
                     loaded.frame();
-                });
+                };
+                refreshNow();
+                refreshing = measure(&loaded.host.environment().windowManager(), refreshNow);
             }
             benchmark::RegisterBenchmark(("BM_OpenPanel" + args).c_str(), openPanel, activities, adverts)->Unit(us);
             benchmark::RegisterBenchmark(("BM_FloorOpenPanel" + args).c_str(), floorViews, opening)->Unit(us);

@@ -1,20 +1,24 @@
-// The wealth-card store on the simulated host with growing card lists: opening it (reading and
-// copying the cards, build, bind, show and the first frame) and a tab tap (binding the selected
-// card and a frame), beside a floor that builds and lays out as many plain views as there are
-// cards.
+// The wealth-card store on the simulated host with 10, 10,000 and 100,000 cards: opening it
+// (reading the cards, build, bind, show and the first frame), a tab tap (binding the selected
+// card and a frame) and closing and destroying it. Each runs beside its floor: as many plain
+// views built and laid out as the action made, measured on the store itself; the floor copies
+// none of the store's data.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
 
 #include "module/Module.h"
 #include "module/card_store/CardStorePanel.h"
 #include "sim/SimHost.h"
-#include "toolkit/LinearLayout.h"
+#include "support/LargeLists.h"
+#include "support/ViewFloor.h"
 
 namespace {
 
+using bench::ScreenWork;
+using bench::ViewFloor;
 using sim::Json;
 
 Json card(int i) {
@@ -38,17 +42,32 @@ Json card(int i) {
         {"data", Json::array({goods})}};
 }
 
-Json fixtureWith(int cards) {
+Json cardList(int from, int to) {
     Json list = Json::array();
-    for (int i = 0; i < cards; ++i) list.push_back(card(i));
-    return {{"device", {{"width", 1920}, {"height", 1080}, {"scaledDensity", 3.0}}},
-        {"switches", {{"fukubukuro_switch", "1"}}}, {"host", {{"initMode", {{"buyType", "1"}}}, {"dataMap", {{"22034", list}}}}}};
+    for (int i = from; i < to; ++i) list.push_back(card(i));
+    return list;
+}
+
+sim::Fixture fixtureWith(int cards) {
+    const Json json = {{"device", {{"width", 1920}, {"height", 1080}, {"scaledDensity", 3.0}}},
+        {"switches", {{"fukubukuro_switch", "1"}}},
+        {"host", {{"initMode", {{"buyType", "1"}}}, {"dataMap", {{"22034", cardList(0, std::min(cards, bench::FIXTURE_CHUNK))}}}}}};
+    sim::Fixture fixture = sim::parseFixture(json, "bench.json");
+    if (cards <= bench::FIXTURE_CHUNK) return fixture;
+    auto map = bench::editableDataMap(fixture);
+    for (int from = bench::FIXTURE_CHUNK; from < cards; from += bench::FIXTURE_CHUNK) {
+        const Json more = {{"host", {{"dataMap", {{"22034", cardList(from, std::min(cards, from + bench::FIXTURE_CHUNK))}}}}}};
+        const sim::Fixture part = sim::parseFixture(more, "bench.json");
+        bench::appendList((*map)["22034"], (*part.host.dataMap)->at("22034"));
+    }
+    fixture.host.dataMap = map;
+    return fixture;
 }
 
 // One host and one module for a whole benchmark: a host is costly to make (its resource folder).
 struct Loaded {
     explicit Loaded(int cards)
-        : host(sim::parseFixture(fixtureWith(cards), "bench.json"), sim::SimOptions{{}, false}), module(host) {
+        : host(fixtureWith(cards), sim::SimOptions{{}, false}), module(host) {
         host.setModule(&module);
         module.setConsoleSink([](const std::string&) {});
         module.callByName("saveSwitch", {ctx(), dir()});
@@ -63,55 +82,87 @@ struct Loaded {
         module.callByName("showDialogByFlag", {"5", ctx(), dir()});
         frame();
     }
+    void close() {
+        module.callByName("closeAllDialog", {});
+        module.callByName("onDestory", {});
+        frame();
+        host.transcript().release(host.transcript().size());
+    }
+    void tap(int position) {
+        store().views().tabList->performItemClick(nullptr, position, 0);
+        frame();
+        host.transcript().release(host.transcript().size());
+    }
     opsui::CardStorePanel& store() { return *dynamic_cast<opsui::CardStorePanel*>(module.screens().bankCard.get()); }
 
     sim::SimHost host;
     opsui::Module module;
 };
 
-void BM_OpenStore(benchmark::State& state) {
-    Loaded loaded(static_cast<int>(state.range(0)));
+void openStore(benchmark::State& state, int cards) {
+    Loaded loaded(cards);
+    ScreenWork w;
     for (auto _ : state) {
-        loaded.open();
+        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.open(); });
         state.PauseTiming();
-        loaded.module.callByName("closeAllDialog", {});
-        loaded.module.callByName("onDestory", {});
-        loaded.frame();
+        loaded.close();
         state.ResumeTiming();
     }
+    ViewFloor::setCounters(state, w);
 }
 
-void BM_TabTap(benchmark::State& state) {
-    Loaded loaded(static_cast<int>(state.range(0)));
+void closeStore(benchmark::State& state, int cards) {
+    Loaded loaded(cards);
+    ScreenWork w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loaded.open();
+        state.ResumeTiming();
+        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.close(); });
+    }
+    ViewFloor::setCounters(state, w);
+}
+
+void tabTap(benchmark::State& state, int cards) {
+    Loaded loaded(cards);
     loaded.open();
     int position = 0;
+    ScreenWork w;
     for (auto _ : state) {
         // Alternate tabs so every tap binds a card rather than finding it selected already.
         position = 1 - position;
-        loaded.store().views().tabList->performItemClick(nullptr, position, 0);
-        loaded.frame();
+        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.tap(position); });
     }
+    ViewFloor::setCounters(state, w);
 }
 
-// What any screen of N views must at least pay: N plain views made, placed in a row and laid out.
-void BM_FloorPlainViews(benchmark::State& state) {
+void floorViews(benchmark::State& state, long views) {
     Loaded loaded(0);
-    tk::Context& context = *loaded.ctx();
-    const auto count = state.range(0);
-    for (auto _ : state) {
-        auto row = std::make_shared<tk::LinearLayout>(context, tk::LinearLayout::HORIZONTAL);
-        for (std::int64_t i = 0; i < count; ++i) {
-            auto view = std::make_shared<tk::View>(context);
-            row->addView(view, tk::LayoutParams(10, 10, tk::LayoutParams::Kind::Linear));
-        }
-        row->measure(tk::MeasureSpec::exactly(1920), tk::MeasureSpec::exactly(1080));
-        row->layout(0, 0, 1920, 1080);
-        benchmark::DoNotOptimize(row.get());
-    }
+    ViewFloor::run(state, *loaded.ctx(), views);
 }
-
-BENCHMARK(BM_OpenStore)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TabTap)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FloorPlainViews)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const auto us = benchmark::kMicrosecond;
+    for (int cards : {10, 10000, 100000}) {
+        const std::string arg = "/" + std::to_string(cards);
+        // The work of each action, measured once on a store of its own, sets its floor.
+        ScreenWork opening;
+        ScreenWork tapping;
+        {
+            Loaded loaded(cards);
+            opening = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.open(); });
+            tapping = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.tap(1); });
+        }
+        benchmark::RegisterBenchmark(("BM_OpenStore" + arg).c_str(), openStore, cards)->Unit(us);
+        benchmark::RegisterBenchmark(("BM_FloorOpenStore" + arg).c_str(), floorViews, opening.floorViews())->Unit(us);
+        benchmark::RegisterBenchmark(("BM_TabTap" + arg).c_str(), tabTap, cards)->Unit(us);
+        benchmark::RegisterBenchmark(("BM_FloorTabTap" + arg).c_str(), floorViews, tapping.floorViews())->Unit(us);
+        benchmark::RegisterBenchmark(("BM_CloseStore" + arg).c_str(), closeStore, cards)->Unit(us);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -14,8 +14,9 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(FixtureFuzz ScenarioFuzz NoticeHtmlFuzz PngFuzz SessionFuzz CApiFuzz)
 fi
 
+. scripts/build-jobs.sh
 bash scripts/bootstrap.sh
-jobs="${OPSUI_JOBS:-$(nproc)}"
+jobs="$(opsui_jobs)"
 [ "$jobs" -gt 8 ] && jobs=8
 # The build runs a sanitized tool (the image generator); the font libraries' own lasting
 # allocations are suppressed as in the asan tests.
@@ -23,7 +24,7 @@ export ASAN_OPTIONS="detect_leaks=1:exitcode=4"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=4"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
+SCRIPT_ARGS="$seconds ${targets[*]}" opsui_build fuzz "$jobs" "${targets[@]}"
 bash fuzz/make-seeds.sh build-fuzz/seeds
 status=0
 for target in "${targets[@]}"; do

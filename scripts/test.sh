@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-dev}"
+. scripts/build-jobs.sh
 bash scripts/bootstrap.sh
-jobs="$(nproc)"
+jobs="$(opsui_jobs)"
 if [ "$preset" = asan ]; then
   # The build runs sanitized tools too (the image generator), so the options apply to it as well.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -12,5 +13,6 @@ if [ "$preset" = asan ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$jobs"
-ctest --preset "$preset" -j "$jobs"
+SCRIPT_ARGS="$*" opsui_build "$preset" "$jobs"
+# Tests take far less memory than compilers: as many at once as there are cores.
+ctest --preset "$preset" -j "$(nproc)"

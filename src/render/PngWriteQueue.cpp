@@ -1,5 +1,6 @@
 #include "render/PngWriteQueue.h"
 
+#include <cstdio>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -36,18 +37,35 @@ std::optional<std::filesystem::path> PngWriteQueue::finishOldest() {
 }
 
 std::optional<std::filesystem::path> PngWriteQueue::submit(tk::Bitmap picture, std::filesystem::path path) {
+    auto write = std::make_shared<Write>(Write{std::move(picture), path});
+    return submitJob([write] { return write->run(); }, std::move(path));
+}
+
+std::optional<std::filesystem::path> PngWriteQueue::submitBytes(std::string bytes, std::filesystem::path path) {
+    auto data = std::make_shared<std::string>(std::move(bytes));
+    return submitJob(
+        [data, path] {
+            std::FILE* file = std::fopen(path.c_str(), "wb");
+            if (file == nullptr) return false;
+            const bool written = std::fwrite(data->data(), 1, data->size(), file) == data->size();
+            return std::fclose(file) == 0 && written;
+        },
+        path);
+}
+
+std::optional<std::filesystem::path> PngWriteQueue::submitJob(std::function<bool()> write, std::filesystem::path path) {
     std::optional<std::filesystem::path> failed;
     while (pending_.size() >= MAX_PENDING) {
         auto f = finishOldest();
         if (f && !failed) failed = std::move(f);
     }
-    // Shared, so that the picture is still here to write should no thread be started.
-    auto write = std::make_shared<Write>(Write{std::move(picture), path});
+    // Shared, so that the job is still here to run should no thread be started.
+    auto job = std::make_shared<std::function<bool()>>(std::move(write));
     try {
-        pending_.push_back({path, std::async(std::launch::async, [write] { return write->run(); })});
+        pending_.push_back({path, std::async(std::launch::async, [job] { return (*job)(); })});
     } catch (const std::system_error&) {
         // No thread to spare: written here and now instead.
-        if (!write->run() && !failed) failed = std::move(path);
+        if (!(*job)() && !failed) failed = std::move(path);
     }
     return failed;
 }

@@ -1,13 +1,16 @@
 #pragma once
-// Writes pictures to PNG files on worker threads, so that a run of screenshots does not wait for
-// each one's encoding. At most a few pictures are pending at a time: past that, a submission waits
-// for the oldest to be written. Files are complete once wait() returns.
+// Writes pictures to PNG files (and other files a run makes beside them) on worker threads, so
+// that a run of screenshots does not wait for each one's encoding. At most a few files are pending
+// at a time: past that, a submission waits for the oldest to be written. Files are complete once
+// wait() returns.
 
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
+#include <string>
 
 #include "toolkit/Bitmap.h"
 
@@ -27,6 +30,11 @@ public:
     /// Starts writing `picture` to `path` (as writePng writes it). The first file that could not
     /// be written, among those finished while making room, is returned and forgotten.
     std::optional<std::filesystem::path> submit(tk::Bitmap picture, std::filesystem::path path);
+    /// Starts writing bytes already encoded to `path`; returns as submit() does.
+    std::optional<std::filesystem::path> submitBytes(std::string bytes, std::filesystem::path path);
+    /// Starts `write`, which makes `path` and says whether it could; it must not throw. Returns as
+    /// submit() does.
+    std::optional<std::filesystem::path> submitJob(std::function<bool()> write, std::filesystem::path path);
 
     /// Waits for every pending write; the first file that could not be written, if any.
     std::optional<std::filesystem::path> wait();

@@ -1,20 +1,25 @@
 #include "render/PngWriter.h"
 
-#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <memory>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace render {
 
 namespace {
 
-constexpr std::size_t FILE_BUFFER_BYTES = 256 * 1024;
 constexpr int MAX_WIDTH = 1 << 20;
+// A strip is deflated on a thread of its own; fewer rows than this are not worth a thread.
+constexpr int MIN_STRIP_ROWS = 64;
+constexpr unsigned MAX_STRIPS = 8;
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -63,76 +68,150 @@ void convertRow(const Rows& rows, int y, bool rgb, unsigned char* out) {
     }
 }
 
-}  // namespace
+void putBigEndian(std::string& out, std::uint32_t v) {
+    const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+        static_cast<char>(v)};
+    out.append(bytes, 4);
+}
 
-// Where the bytes go: a file, or else a text in memory.
-struct PngWriter::Sink {
-    std::FILE* file = nullptr;
-    std::string* text = nullptr;
-};
+void putChunk(std::string& out, const char* type, const unsigned char* data, std::size_t length) {
+    putBigEndian(out, static_cast<std::uint32_t>(length));
+    const std::size_t start = out.size();
+    out.append(type, 4);
+    if (length > 0) out.append(reinterpret_cast<const char*>(data), length);
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(length + 4));
+    putBigEndian(out, static_cast<std::uint32_t>(crc));
+}
 
-namespace {
+// One band of rows, filtered (Up, against the row above it in the whole picture) and deflated
+// on its own: every band but the last ends on a sync flush, so the bands joined are one stream,
+// and its check value joins the others' with adler32_combine.
+struct Strip {
+    int first = 0;
+    int end = 0;
+    bool last = false;
+    std::vector<unsigned char> deflated;
+    uLong adler = 1;
+    std::size_t filteredBytes = 0;
+    bool ok = false;
 
-// libpng reports a fault by calling these; the error handler leaves through the jump buffer.
-void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void onWarning(png_structp, png_const_charp) {}
-void writeBytes(png_structp png, png_bytep data, std::size_t length) {
-    auto* sink = static_cast<PngWriter::Sink*>(png_get_io_ptr(png));
-    bool written = false;
-    if (sink->file) {
-        written = std::fwrite(data, 1, length, sink->file) == length;
-    } else {
+    void run(const Rows& rows, bool rgb) noexcept {
         try {
-            sink->text->append(reinterpret_cast<const char*>(data), length);
-            written = true;
-        } catch (const std::bad_alloc&) {
+            const std::size_t rowBytes = static_cast<std::size_t>(rows.width) * (rgb ? 3 : 4);
+            std::vector<unsigned char> above(rowBytes, 0);
+            std::vector<unsigned char> line(rowBytes);
+            std::vector<unsigned char> filtered(1 + rowBytes);
+            if (first > 0) convertRow(rows, first - 1, rgb, above.data());
+
+            z_stream z{};
+            if (deflateInit2(&z, PngWriter::COMPRESSION_LEVEL, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+            const std::size_t bandBytes = filtered.size() * static_cast<std::size_t>(end - first);
+            deflated.resize(deflateBound(&z, static_cast<uLong>(bandBytes)) + 64);
+            z.next_out = deflated.data();
+            z.avail_out = static_cast<uInt>(deflated.size());
+            bool good = true;
+            for (int y = first; y < end && good; ++y) {
+                convertRow(rows, y, rgb, line.data());
+                // The first row of the picture has nothing above it: no filter, which is Up over zeros.
+                filtered[0] = y == 0 ? 0 : 2;
+                for (std::size_t i = 0; i < rowBytes; ++i) {
+                    filtered[1 + i] = static_cast<unsigned char>(line[i] - above[i]);
+                }
+                std::swap(above, line);
+                adler = adler32(adler, filtered.data(), static_cast<uInt>(filtered.size()));
+                z.next_in = filtered.data();
+                z.avail_in = static_cast<uInt>(filtered.size());
+                const bool lastRow = y + 1 == end;
+                const int flush = lastRow ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
+                const int status = deflate(&z, flush);
+                good = z.avail_in == 0 && (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR);
+                // A flush is complete only with room to spare after it.
+                if (lastRow) good = good && z.avail_out > 0 && (!last || status == Z_STREAM_END);
+            }
+            deflated.resize(deflated.size() - z.avail_out);
+            deflateEnd(&z);
+            filteredBytes = bandBytes;
+            ok = good;
+        } catch (...) {
+            ok = false;  // out of memory
         }
     }
-    // Outside the handler: libpng leaves this frame by longjmp.
-    if (!written) png_error(png, "write failed");
-}
-void flushNothing(png_structp) {}
+};
 
-// Only plain data lives in this frame and the ones it calls, since libpng leaves by longjmp.
-bool encodeRows(png_structp png, png_infop info, const Rows* rows, bool rgb, unsigned char* row) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_set_IHDR(png, info, static_cast<png_uint_32>(rows->width), static_cast<png_uint_32>(rows->height), 8,
-        rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-        PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, PngWriter::COMPRESSION_LEVEL);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_write_info(png, info);
-    for (int y = 0; y < rows->height; ++y) {
-        convertRow(*rows, y, rgb, row);
-        png_write_row(png, row);
+// The IDAT stream of the whole picture: a zlib header, the strips' deflate data, the check value.
+bool deflatePicture(const Rows& rows, bool rgb, std::vector<unsigned char>& out) {
+    // The bands depend on the picture alone, never on the machine's cores, so that the same
+    // picture is the same bytes everywhere (a golden file is compared byte for byte first).
+    const unsigned byRows = static_cast<unsigned>(std::max(1, rows.height / MIN_STRIP_ROWS));
+    const unsigned count = std::min(byRows, MAX_STRIPS);
+    std::vector<Strip> strips(count);
+    for (unsigned i = 0; i < count; ++i) {
+        strips[i].first = static_cast<int>(static_cast<long long>(rows.height) * i / count);
+        strips[i].end = static_cast<int>(static_cast<long long>(rows.height) * (i + 1) / count);
+        strips[i].last = i + 1 == count;
     }
-    png_write_end(png, info);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < count; ++i) {
+        try {
+            threads.emplace_back([&rows, rgb, &strip = strips[i]] { strip.run(rows, rgb); });
+        } catch (const std::exception&) {
+            strips[i].run(rows, rgb);  // no thread to spare: this one does it
+        }
+    }
+    strips[0].run(rows, rgb);
+    for (auto& t : threads) t.join();
+
+    std::size_t total = 2 + 4;
+    uLong adler = 1;
+    for (const Strip& s : strips) {
+        if (!s.ok) return false;
+        total += s.deflated.size();
+        adler = adler32_combine(adler, s.adler, static_cast<z_off_t>(s.filteredBytes));
+    }
+    out.clear();
+    out.reserve(total);
+    // CMF/FLG of a 32 KiB window at the fastest level; the pair is a multiple of 31.
+    out.push_back(0x78);
+    out.push_back(0x01);
+    for (const Strip& s : strips) out.insert(out.end(), s.deflated.begin(), s.deflated.end());
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(adler >> shift));
     return true;
 }
 
 }  // namespace
 
-bool PngWriter::encodeTo(Sink& sink, const unsigned char* data, std::ptrdiff_t stride, int width, int height,
+bool PngWriter::encodeTo(std::string& out, const unsigned char* data, std::ptrdiff_t stride, int width, int height,
     bool premultiplied) {
     if (width <= 0 || height <= 0 || width > MAX_WIDTH) return false;
     const Rows rows{data, stride, width, height, premultiplied};
     const bool rgb = opaque(rows);
     try {
-        row_.resize(static_cast<std::size_t>(rows.width) * 4);
+        if (!deflatePicture(rows, rgb, idat_)) return false;
+        out.clear();
+        out.reserve(idat_.size() + 64);
+        static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        out.append(reinterpret_cast<const char*>(signature), sizeof signature);
+        unsigned char header[13];
+        const auto w = static_cast<std::uint32_t>(width);
+        const auto h = static_cast<std::uint32_t>(height);
+        for (int i = 0; i < 4; ++i) {
+            header[i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+            header[4 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+        }
+        header[8] = 8;               // bits a channel
+        header[9] = rgb ? 2 : 6;     // RGB or RGBA
+        header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, not interlaced
+        putChunk(out, "IHDR", header, sizeof header);
+        // A chunk's length is 31 bits; a picture's stream is split into chunks well below that.
+        constexpr std::size_t CHUNK = std::size_t{1} << 30;
+        for (std::size_t at = 0; at < idat_.size(); at += CHUNK) {
+            putChunk(out, "IDAT", idat_.data() + at, std::min(CHUNK, idat_.size() - at));
+        }
+        putChunk(out, "IEND", nullptr, 0);
+        return true;
     } catch (const std::bad_alloc&) {
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
-    if (png == nullptr) return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    png_set_write_fn(png, &sink, writeBytes, flushNothing);
-    const bool ok = encodeRows(png, info, &rows, rgb, row_.data());
-    png_destroy_write_struct(&png, &info);
-    return ok;
 }
 
 bool PngWriter::encodeToFile(const unsigned char* data, std::ptrdiff_t stride, int width, int height,
@@ -140,9 +219,8 @@ bool PngWriter::encodeToFile(const unsigned char* data, std::ptrdiff_t stride, i
     if (width <= 0 || height <= 0 || width > MAX_WIDTH) return false;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
-    std::setvbuf(file.get(), nullptr, _IOFBF, FILE_BUFFER_BYTES);
-    Sink sink{file.get(), nullptr};
-    const bool ok = encodeTo(sink, data, stride, width, height, premultiplied);
+    const bool ok = encodeTo(file_, data, stride, width, height, premultiplied) &&
+        std::fwrite(file_.data(), 1, file_.size(), file.get()) == file_.size();
     return std::fclose(file.release()) == 0 && ok;
 }
 
@@ -161,8 +239,7 @@ std::string PngWriter::encode(const tk::Bitmap& bitmap) {
         return {};
     }
     std::string text;
-    Sink sink{nullptr, &text};
-    if (!encodeTo(sink, reinterpret_cast<const unsigned char*>(bitmap.pixels.data()),
+    if (!encodeTo(text, reinterpret_cast<const unsigned char*>(bitmap.pixels.data()),
             static_cast<std::ptrdiff_t>(bitmap.width) * 4, bitmap.width, bitmap.height, false)) {
         return {};
     }

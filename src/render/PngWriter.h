@@ -1,6 +1,7 @@
 #pragma once
 // Writes PNG files fast, as screenshot tools do: zlib at a low level and one fixed row filter,
-// with every pixel exact; 8-bit RGB when every pixel is opaque, RGBA otherwise. The row buffer is
+// with every pixel exact; 8-bit RGB when every pixel is opaque, RGBA otherwise. A picture of many
+// rows is deflated in bands on several threads at once, joined into one stream. The buffers are
 // kept from one picture to the next, so one writer serves a run of screenshots.
 
 #include <cstddef>
@@ -26,18 +27,17 @@ public:
     /// memory runs out.
     std::string encode(const tk::Bitmap& bitmap);
 
-    /// The zlib level every picture is written with; each row is filtered as Up.
+    /// The zlib level every picture is written with; each row but the first is filtered as Up.
     static constexpr int COMPRESSION_LEVEL = 1;
 
-    struct Sink;
-
 private:
-    bool encodeTo(Sink& sink, const unsigned char* data, std::ptrdiff_t stride, int width, int height,
+    bool encodeTo(std::string& out, const unsigned char* data, std::ptrdiff_t stride, int width, int height,
         bool premultiplied);
     bool encodeToFile(const unsigned char* data, std::ptrdiff_t stride, int width, int height, bool premultiplied,
         const std::filesystem::path& path);
 
-    std::vector<unsigned char> row_;
+    std::vector<unsigned char> idat_;
+    std::string file_;
 };
 
 }  // namespace render

@@ -10,26 +10,26 @@ namespace sim {
 using namespace opsui::host;
 
 void SimImages::addImages(const std::map<std::string, NetworkImage>& images) {
-    for (const auto& [address, image] : images) {
-        images_[address] = image;
-        drawn_.erase(address);
-    }
+    for (const auto& [address, image] : images) images_[address] = image;
 }
 
 tk::BitmapPtr SimImages::networkBitmap(const std::string& address) {
     auto known = images_.find(address);
     if (known == images_.end()) return nullptr;
+    const NetworkImage& image = known->second;
     auto it = drawn_.find(address);
-    if (it != drawn_.end()) return it->second;
+    if (it != drawn_.end() && it->second.image.width == image.width && it->second.image.height == image.height &&
+        it->second.image.color == image.color) {
+        return it->second.bitmap;
+    }
     // The file name written on the picture tells a QA person which address a view shows.
     std::string label = address.substr(0, address.find_first_of("?#"));
     if (const auto slash = label.find_last_of('/'); slash != std::string::npos && slash + 1 < label.size()) {
         label = label.substr(slash + 1);
     }
-    auto bitmap = std::make_shared<tk::Bitmap>(
-        render::drawLabelledPicture(known->second.width, known->second.height, known->second.color, label));
+    auto bitmap = std::make_shared<tk::Bitmap>(render::drawLabelledPicture(image.width, image.height, image.color, label));
     bitmap->source = "url:" + address;
-    drawn_[address] = bitmap;
+    drawn_[address] = Drawn{image, bitmap};
     return bitmap;
 }
 
@@ -62,8 +62,9 @@ void SimImages::displayImage(const Text& address, const tk::ViewPtr& imageView, 
 }
 
 void SimImages::clearMemoryCache() {
+    // The host's memory cache holds nothing the simulator keeps apart from the views themselves;
+    // the drawn network pictures stand for its disk cache, which this call leaves alone.
     host_->record("GeneralUtils.clearMemoryCache", Json::array());
-    drawn_.clear();
 }
 
 tk::BitmapPtr SimImages::safeDecodeStream(const std::string& path, int /*width*/, int /*height*/) {

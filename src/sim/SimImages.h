@@ -3,6 +3,8 @@
 // package drawable) and, when the fixture knows the address, the network picture imageDelayMs
 // later; safeDecodeStream reads the real PNG files of the resource directory, through the
 // environment's cache of decoded pictures (a file decodes again only when it changed on disk).
+// A network picture once drawn is kept by address and size across clearMemoryCache, as a phone's
+// disk cache keeps what it downloaded; only the memory cache is cleared.
 
 #include <cstdint>
 #include <map>
@@ -36,7 +38,13 @@ public:
 private:
     SimHost* host_;
     std::map<std::string, NetworkImage> images_;
-    std::map<std::string, tk::BitmapPtr> drawn_;
+    // What was drawn for an address, with the description it was drawn from: a fixture that
+    // gives the address another size or colour gets a new drawing, as a new download would.
+    struct Drawn {
+        NetworkImage image;
+        tk::BitmapPtr bitmap;
+    };
+    std::map<std::string, Drawn> drawn_;
     std::int64_t delayMs_ = 0;
     // The latest load asked for each view; a picture arriving for an older load is dropped.
     std::map<const tk::View*, std::uint64_t> latest_;

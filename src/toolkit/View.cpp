@@ -10,8 +10,12 @@
 namespace tk {
 
 std::atomic<long> View::liveCount_{0};
+std::atomic<long> View::madeCount_{0};
 
-View::View(Context& context) : context_(&context) { ++liveCount_; }
+View::View(Context& context) : context_(&context) {
+    ++liveCount_;
+    madeCount_.fetch_add(1, std::memory_order_relaxed);
+}
 
 View::~View() { --liveCount_; }
 

@@ -51,6 +51,8 @@ public:
 
     /// Views alive in this process; tests use it to show that a dropped screen leaves none.
     static long liveCount() { return liveCount_.load(); }
+    /// Views made in this process so far, dropped or not; benchmarks use it to size their floors.
+    static long madeCount() { return madeCount_.load(); }
 
     Context& context() const { return *context_; }
     /// The class name dumps and log lines show.
@@ -188,6 +190,7 @@ private:
     void cancelLongPress();
 
     static std::atomic<long> liveCount_;
+    static std::atomic<long> madeCount_;
 
     Context* context_;
     ViewGroup* parent_ = nullptr;

@@ -32,14 +32,24 @@ fs::path sourceDir() {
     return dir ? fs::path(dir) : fs::path(OPSUI_TEST_SOURCE_DIR);
 }
 
-// A seeded random session of entry and callback operations (absent arguments included), taps on
+// Seeded random sessions of entry and callback operations (absent arguments included), taps on
 // whatever is shown, clock steps and scripted answers. After every step the dialogs must be sound;
 // after every onDestory, and at the end, the live views and the game's content window must be
-// back to where they were before the first step. The sanitized build plays a tenth of it.
-TEST(MonkeyTest, a_seeded_random_session_keeps_dialogs_and_views_sound_after_every_step) {
-    const std::size_t steps = kSanitized ? 10000 : 100000;
+// back to where they were before the first step. The 100,000 steps are played as ten sessions of
+// their own seeds (the first the seed the single long session had), so CTest runs them side by
+// side; the sanitized build plays a tenth of each.
+constexpr std::uint64_t kFirstSeed = 20261230;
+constexpr int kShards = 10;
+constexpr std::size_t kTotalSteps = 100000;
+
+class MonkeyTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonkeyTest, a_seeded_random_session_keeps_dialogs_and_views_sound_after_every_step) {
+    const std::size_t steps = (kSanitized ? kTotalSteps / 10 : kTotalSteps) / kShards;
+    const std::uint64_t seed = kFirstSeed + static_cast<std::uint64_t>(GetParam());
+    SCOPED_TRACE("seed " + std::to_string(seed));
     const Fixture fixture = loadFixtureFile(sourceDir() / "scenarios/fixtures/vopel.json");
-    std::mt19937_64 random(20261230);
+    std::mt19937_64 random(seed);
     SimOptions options;
     options.renderFont = false;
     RandomSession session(fixture, options, [&random](std::size_t n) {
@@ -68,6 +78,9 @@ TEST(MonkeyTest, a_seeded_random_session_keeps_dialogs_and_views_sound_after_eve
     // The session did reach the destroy several times over.
     EXPECT_GT(destroys, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(0, kShards),
+    [](const ::testing::TestParamInfo<int>& shard) { return "seed" + std::to_string(kFirstSeed + static_cast<std::uint64_t>(shard.param)); });
 
 }  // namespace
 }  // namespace sim

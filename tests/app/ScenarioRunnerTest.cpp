@@ -402,6 +402,17 @@ TEST_F(ScenarioRunnerTest, a_screenshot_is_compared_with_its_golden_and_a_mismat
     EXPECT_EQ(diff->at(200, 140), tk::Color::argb(255, 255, 0, 0));
     EXPECT_THAT(lines_, HasSubstr(": FAILED, differs from the golden golden/s.png: "));
     EXPECT_NE(diff->at(20, 600), tk::Color::argb(255, 255, 0, 0));
+    // Other bytes for nearly the same pixels (one pixel's alpha off by one, so the file is RGBA):
+    // the pictures are compared, not only the files.
+    restore();
+    const auto recorded = render::decodePngFile(out_ / "golden" / "s.png");
+    ASSERT_TRUE(recorded);
+    tk::Bitmap nearly = *recorded;
+    nearly.pixels[0] = (nearly.pixels[0] & 0x00FFFFFFu) | 0xFE000000u;
+    ASSERT_TRUE(render::writePng(nearly, out_ / "golden" / "s.png"));
+    r = play(steps({BUTTONS, shot}));
+    EXPECT_EQ(r.status, RunStatus::Ok);
+    EXPECT_THAT(lines_, HasSubstr("; matches golden/s.png\n"));
     // No golden yet: the step fails and says how to make one.
     r = play(steps({BUTTONS, R"({"screenshot": "s", "golden": "golden/none.png"})"}));
     EXPECT_EQ(r.status, RunStatus::ExpectationFailed);

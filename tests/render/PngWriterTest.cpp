@@ -94,6 +94,38 @@ TEST_F(PngWriterTest, one_writer_writes_pictures_of_any_size_in_turn) {
     }
 }
 
+TEST_F(PngWriterTest, a_tall_picture_deflated_in_bands_decodes_to_its_pixels_and_is_the_same_bytes_each_time) {
+    // Heights around the band sizes (one band, two, the most, and past the most), each band's
+    // first row depending on the row above it in another band; opaque and translucent.
+    struct Case {
+        int width;
+        int height;
+        bool translucent;
+    };
+    const Case cases[] = {{7, 63, false}, {33, 128, true}, {1, 129, false}, {301, 520, true}, {1920, 1080, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (c.translucent ? " translucent" : ""));
+        tk::Bitmap b;
+        b.width = c.width;
+        b.height = c.height;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const auto v = static_cast<std::uint32_t>(x * 7 + y * 13 + (x * y) % 11);
+                const std::uint32_t alpha = c.translucent ? 1 + (v % 255) : 255;
+                b.pixels.push_back((alpha << 24) | ((v & 0xFF) << 16) | (((v >> 3) & 0xFF) << 8) | (y & 0xFF));
+            }
+        }
+        const std::string bytes = writer_.encode(b);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(writer_.encode(b), bytes);
+        const fs::path file = dir_ / "tall.png";
+        ASSERT_TRUE(writer_.write(b, file));
+        const tk::BitmapPtr back = render::decodePngFile(file);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->pixels, b.pixels);
+    }
+}
+
 TEST_F(PngWriterTest, what_cannot_be_written_says_so) {
     tk::Bitmap b;
     b.width = 2;

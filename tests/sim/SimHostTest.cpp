@@ -301,6 +301,36 @@ TEST_F(SimImagesTest, decoding_reads_real_files_and_gives_nothing_for_missing_or
     EXPECT_EQ(images.safeDecodeStream(file("tivoran_bg"), -1, -1), nullptr);
 }
 
+TEST_F(SimImagesTest, a_drawn_network_picture_outlives_the_memory_cache_until_its_address_changes_picture) {
+    auto& images = host_->images();
+    const tk::BitmapPtr first = images.networkBitmap("https://img.test/a.png");
+    ASSERT_TRUE(first);
+    host_->generalUtils().clearMemoryCache();
+    EXPECT_EQ(images.networkBitmap("https://img.test/a.png"), first) << "kept as a disk cache keeps a download";
+
+    struct Case {
+        const char* patch;
+        bool redrawn;
+        int width;
+    };
+    const Case cases[] = {
+        {R"({"images": {"https://img.test/a.png": {"width": 20, "height": 10, "color": "#ff8800"}}})", false, 20},
+        {R"({"images": {"https://img.test/a.png": {"width": 40, "height": 10, "color": "#ff8800"}}})", true, 40},
+        {R"({"images": {"https://img.test/a.png": {"width": 40, "height": 10, "color": "#0088ff"}}})", true, 40},
+    };
+    tk::BitmapPtr before = first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.patch);
+        host_->applyFixture(sim::parseFixtureText(c.patch, "p.json"));
+        const tk::BitmapPtr now = images.networkBitmap("https://img.test/a.png");
+        ASSERT_TRUE(now);
+        EXPECT_EQ(now != before, c.redrawn);
+        EXPECT_EQ(now->width, c.width);
+        before = now;
+    }
+    EXPECT_EQ(before->at(0, 0), 0xFF0088FFu);
+}
+
 TEST_F(SimImagesTest, a_picture_is_decoded_once_and_again_when_it_is_replaced_on_disk) {
     auto& images = host_->imageUtil();
     const tk::BitmapPtr first = images.safeDecodeStream(file("tivoran_close"), 50, 50);

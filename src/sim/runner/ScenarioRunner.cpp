@@ -320,21 +320,27 @@ struct ScenarioRunner::Impl {
         result.screenshots.push_back(path);
         result.steps.back().pictures.push_back(path);
         std::string line = "screenshot " + path.string();
-        if (!s.golden.empty()) line += golden(s, picture, path);
+        std::string encoded;
+        if (!s.golden.empty()) line += golden(s, picture, path, encoded);
         if (options.checkLayout != RunOptions::LayoutChecks::Off) {
             line += layoutCheck(options.minTapSize, options.checkLayout == RunOptions::LayoutChecks::Fail);
         }
-        // Encoded while the next steps run; every file is complete before the run's end is told.
-        if (const auto failed = pictureFiles.submit(std::move(picture), path)) {
-            throw OutputError("cannot write " + failed->string());
-        }
+        // Written while the next steps run; every file is complete before the run's end is told.
+        // A picture already encoded for its golden is not encoded again.
+        const auto failed =
+            encoded.empty() ? pictureFiles.submit(std::move(picture), path) : pictureFiles.submitBytes(std::move(encoded), path);
+        if (failed) throw OutputError("cannot write " + failed->string());
         return line;
     }
 
-    // Compares a screenshot with its golden picture; what the step line adds. With --record a
-    // golden that is missing or differs is written when the run ends, if every other step passed:
-    // a screen reached by a failing path is no picture to keep.
-    std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture, const fs::path& path) {
+    // Compares a screenshot with its golden picture; what the step line adds. The same build draws
+    // and encodes a screen the same, byte for byte, so the encoded picture is compared with the
+    // golden file first (left in `encoded` for the screenshot's own file), and the golden is
+    // decoded only when they differ. The pictures of a mismatch are drawn and written by the write
+    // queue while the run goes on. With --record a golden that is missing or differs is written
+    // when the run ends, if every other step passed: a screen reached by a failing path is no
+    // picture to keep.
+    std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture, const fs::path& path, std::string& encoded) {
         const fs::path golden = scenario.baseDir / s.golden;
         GoldenChange change;
         change.step = static_cast<int>(result.steps.back().index);
@@ -342,12 +348,21 @@ struct ScenarioRunner::Impl {
         change.golden = s.golden;
         change.goldenFile = golden;
         change.actual = path;
-        const auto expected = render::decodePngFile(golden);
-        if (!expected && options.recordMissingGoldens && !exists(golden)) {
+        if (options.recordMissingGoldens && !exists(golden)) {
             makeFolderOf(golden);
             if (!render::writePng(picture, golden)) throw OutputError("cannot write " + golden.string());
             return "; golden recorded: " + golden.string();
         }
+        encoded = render::encodePng(picture);
+        std::string goldenBytes;
+        if (!encoded.empty()) {
+            std::error_code ec;
+            const auto size = fs::file_size(golden, ec);
+            // Only a file as long as the encoded picture can hold the same bytes.
+            if (!ec && size == encoded.size()) goldenBytes = readFile(golden);
+            if (goldenBytes == encoded) return "; matches " + s.golden + (options.record ? ", kept" : "");
+        }
+        const std::shared_ptr<const tk::Bitmap> expected = render::decodePngFile(golden);
         if (!expected) {
             change.state = GoldenChange::State::Missing;
             change.why = "no golden picture " + golden.string() + " can be read";
@@ -364,10 +379,19 @@ struct ScenarioRunner::Impl {
         // The three pictures side by side in the output folder: what was drawn, the golden, where they differ.
         const fs::path copy = options.outDir / (s.name + "-golden.png");
         const fs::path diffPath = options.outDir / (s.name + "-diff.png");
-        if (!render::writePng(*expected, copy)) throw OutputError("cannot write " + copy.string());
-        if (!render::writePng(render::ImageDiff::picture(*expected, picture, GOLDEN_TOLERANCE), diffPath)) {
-            throw OutputError("cannot write " + diffPath.string());
-        }
+        std::optional<fs::path> failedWrite;
+        if (goldenBytes.empty()) goldenBytes = readFile(golden);
+        failedWrite = pictureFiles.submitBytes(std::move(goldenBytes), copy);
+        auto actual = std::make_shared<const tk::Bitmap>(picture);
+        auto drawDiff = [expected, actual, diffPath]() noexcept {
+            try {
+                return render::writePng(render::ImageDiff::picture(*expected, *actual, GOLDEN_TOLERANCE), diffPath);
+            } catch (...) {
+                return false;  // out of memory
+            }
+        };
+        if (auto f = pictureFiles.submitJob(drawDiff, diffPath); f && !failedWrite) failedWrite = std::move(f);
+        if (failedWrite) throw OutputError("cannot write " + failedWrite->string());
         result.steps.back().pictures.push_back(copy);
         result.steps.back().pictures.push_back(diffPath);
         std::ostringstream why;

@@ -1,0 +1,148 @@
+// The gift-received dialog on the simulated host, handed 10, 10,000 and 100,000 goods received
+// and as many exchanged: showing it (setAndshowGiftDetialDialog and the first frame; the dialog's
+// views are built by the first call and kept) and the end of its animation, where the goods'
+// cells appear, each beside its floor (as many plain views built and laid out as the action
+// made, measured on the dialog itself). Only the module's own operations and taps drive it.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "hostapi/PrizeModel.h"
+#include "hostapi/Value.h"
+#include "module/Module.h"
+#include "module/ids/ViewIds.h"
+#include "sim/SimHost.h"
+#include "support/ViewFloor.h"
+
+namespace {
+
+using bench::ScreenWork;
+using bench::ViewFloor;
+namespace host = opsui::host;
+
+// The goods as the host hands them over: a list it made once and keeps.
+host::Value prizes(int count) {
+    host::HostList<host::PrizeModel> list = std::vector<host::PrizeModelPtr>{};
+    list->reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto prize = std::make_shared<host::PrizeModel>();
+        prize->goodname = "宠物粮" + std::to_string(i);
+        prize->goodcount = std::to_string(1 + i % 99);
+        prize->good_pic_url = "https://img.test/prize.png";
+        list->push_back(std::move(prize));
+    }
+    return host::Value::listOf(list);
+}
+
+// The animation's length before the goods show: the big ring's fade ends 3000 ms after the start.
+constexpr std::int64_t ANIMATION_MS = 3000;
+
+struct Loaded {
+    explicit Loaded(int goods)
+        : host(sim::parseFixtureText(R"({"device": {"width": 1920, "height": 1080, "scaledDensity": 3.0},
+                                          "images": {"https://img.test/prize.png": {"width": 120, "height": 120,
+                                                     "color": "#cc6633"}}})",
+              "bench.json")),
+          module(host),
+          received(prizes(goods)),
+          exchanged(prizes(goods)) {
+        host.setModule(&module);
+        module.setConsoleSink([](const std::string&) {});
+        module.callByName("switchModule", {ctx(), dir()});
+        // Warm: the dialog built, its pictures drawn and texts measured before anything is timed.
+        show();
+        finishAnimation();
+        close();
+    }
+    tk::Context* ctx() { return &host.environment().context(); }
+    std::string dir() { return host.environment().resourceDir().string(); }
+    void frame() {
+        host.environment().looper().runDue();
+        host.environment().windowManager().runFrame();
+        host.transcript().release(host.transcript().size());
+    }
+    tk::View& find(int id) {
+        const auto windows = host.environment().windowManager().windows();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            if (tk::View* v = (*it)->root ? (*it)->root->findViewById(id) : nullptr) return *v;
+        }
+        throw std::runtime_error("no view " + std::to_string(id) + " on the screen");
+    }
+    void show() {
+        module.callByName("setAndshowGiftDetialDialog", {ctx(), dir(), received, exchanged});
+        frame();
+    }
+    void finishAnimation() {
+        host.environment().looper().advance(ANIMATION_MS);
+        frame();
+    }
+    void close() {
+        find(opsui::sendGiftDefineID).performClick();
+        frame();
+    }
+
+    sim::SimHost host;
+    opsui::Module module;
+    host::Value received;
+    host::Value exchanged;
+};
+
+void showDialog(benchmark::State& state, int goods) {
+    Loaded loaded(goods);
+    ScreenWork w;
+    for (auto _ : state) {
+        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.show(); });
+        state.PauseTiming();
+        loaded.finishAnimation();
+        loaded.close();
+        state.ResumeTiming();
+    }
+    ViewFloor::setCounters(state, w);
+}
+
+void animationEnd(benchmark::State& state, int goods) {
+    Loaded loaded(goods);
+    ScreenWork w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loaded.show();
+        state.ResumeTiming();
+        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.finishAnimation(); });
+        state.PauseTiming();
+        loaded.close();
+        state.ResumeTiming();
+    }
+    ViewFloor::setCounters(state, w);
+}
+
+void floorViews(benchmark::State& state, long views) {
+    Loaded loaded(0);
+    ViewFloor::run(state, *loaded.ctx(), views);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const auto us = benchmark::kMicrosecond;
+    for (int goods : {10, 10000, 100000}) {
+        const std::string arg = "/" + std::to_string(goods);
+        ScreenWork showing;
+        ScreenWork ending;
+        {
+            Loaded loaded(goods);
+            showing = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.show(); });
+            ending = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.finishAnimation(); });
+        }
+        benchmark::RegisterBenchmark(("BM_ShowGiftDialog" + arg).c_str(), showDialog, goods)->Unit(us);
+        benchmark::RegisterBenchmark(("BM_FloorShowGiftDialog" + arg).c_str(), floorViews, showing.floorViews())->Unit(us);
+        benchmark::RegisterBenchmark(("BM_GiftAnimationEnd" + arg).c_str(), animationEnd, goods)->Unit(us);
+        benchmark::RegisterBenchmark(("BM_FloorGiftAnimationEnd" + arg).c_str(), floorViews, ending.floorViews())->Unit(us);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Host lists past what one fixture file may hold (sim::limits::MAX_LIST_LENGTH entries a list): a
+// benchmark reads its records a file's worth at a time and joins the lists, as a host pages them
+// in from its network layer.
+
+#include <memory>
+
+#include "hostapi/ActiveDataController.h"
+#include "sim/Fixture.h"
+#include "sim/Limits.h"
+
+namespace bench {
+
+inline constexpr int FIXTURE_CHUNK = static_cast<int>(sim::limits::MAX_LIST_LENGTH);
+
+/// Appends the entries of `more` to `into`; an absent `into` becomes a list.
+template <class T>
+void appendList(opsui::host::HostList<T>& into, const opsui::host::HostList<T>& more) {
+    if (!more) return;
+    if (!into) into.emplace();
+    into->insert(into->end(), more->begin(), more->end());
+}
+
+/// The fixture's data map as a copy that lists can be joined into (the fixture keeps it shared
+/// and constant); put it back with fixture.host.dataMap = map.
+inline std::shared_ptr<opsui::host::DataMap> editableDataMap(const sim::Fixture& fixture) {
+    if (!fixture.host.dataMap || !*fixture.host.dataMap) return std::make_shared<opsui::host::DataMap>();
+    return std::make_shared<opsui::host::DataMap>(**fixture.host.dataMap);
+}
+
+}  // namespace bench

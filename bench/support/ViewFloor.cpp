@@ -1,0 +1,60 @@
+#include "support/ViewFloor.h"
+
+#include <memory>
+
+#include "toolkit/LinearLayout.h"
+#include "toolkit/ViewGroup.h"
+
+namespace bench {
+
+namespace {
+
+long treeSize(const tk::View& view) {
+    long n = 1;
+    if (const auto* group = dynamic_cast<const tk::ViewGroup*>(&view)) {
+        for (const auto& child : group->children()) n += child ? treeSize(*child) : 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+long ViewFloor::viewsShown(const tk::WindowManager& screen) {
+    long n = 0;
+    for (const tk::WindowManager::Window* window : screen.windows()) n += window->root ? treeSize(*window->root) : 0;
+    return n;
+}
+
+void ViewFloor::setCounters(benchmark::State& state, const ScreenWork& work) {
+    state.counters["views"] = static_cast<double>(work.made);
+    state.counters["alive"] = static_cast<double>(work.alive);
+    state.counters["shown"] = static_cast<double>(work.shown);
+    state.counters["allocs"] = static_cast<double>(work.allocations);
+    state.counters["heapBytes"] = static_cast<double>(work.heapBytes);
+}
+
+void ViewFloor::run(benchmark::State& state, tk::Context& context, long views) {
+    // The row is one of the views the action is said to have made.
+    const long children = views > 0 ? views - 1 : 0;
+    auto build = [&] {
+        auto row = std::make_shared<tk::LinearLayout>(context, tk::LinearLayout::HORIZONTAL);
+        for (long i = 0; i < children; ++i) {
+            row->addView(std::make_shared<tk::View>(context), tk::LayoutParams(10, 10, tk::LayoutParams::Kind::Linear));
+        }
+        row->measure(tk::MeasureSpec::exactly(1920), tk::MeasureSpec::exactly(1080));
+        row->layout(0, 0, 1920, 1080);
+        return row;
+    };
+    ScreenWork work;
+    for (auto _ : state) {
+        std::shared_ptr<tk::LinearLayout> row;
+        work = measure([&] { row = build(); });
+        benchmark::DoNotOptimize(row.get());
+        state.PauseTiming();
+        row.reset();
+        state.ResumeTiming();
+    }
+    setCounters(state, work);
+}
+
+}  // namespace bench

@@ -1,0 +1,69 @@
+#pragma once
+// The floor a screen's figure runs beside: building, measuring and laying out as many plain
+// toolkit views as the screen's action made (or, when it made fewer, as many as it put on the
+// screen: a reopened screen that keeps its views still lays them out), and nothing else: no
+// pictures, no text, none of the copies or allocations the action could do without.
+// measure() tells what an action did.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <utility>
+
+#include "support/HeapCounter.h"
+#include "toolkit/Context.h"
+#include "toolkit/View.h"
+#include "toolkit/WindowManager.h"
+
+namespace bench {
+
+/// What one action did: views made (kept or dropped), views still alive after it, views it put
+/// on the screen (in the windows shown after it less those before), operator new calls, and the
+/// heap's growth over it (negative when it freed more than it took).
+struct ScreenWork {
+    long made = 0;
+    long alive = 0;
+    long shown = 0;
+    long allocations = 0;
+    long heapBytes = 0;
+
+    /// The views a floor builds for this action.
+    long floorViews() const { return made > shown ? made : shown; }
+};
+
+class ViewFloor {
+public:
+    template <class F>
+    static ScreenWork measure(F&& action) {
+        return measure(nullptr, std::forward<F>(action));
+    }
+    /// As measure(action), counting the views on `screen` too (none when null).
+    template <class F>
+    static ScreenWork measure(const tk::WindowManager* screen, F&& action) {
+        const long shownBefore = screen ? viewsShown(*screen) : 0;
+        const long made = tk::View::madeCount();
+        const long alive = tk::View::liveCount();
+        const long allocated = HeapCounter::allocations();
+        const std::size_t heap = HeapCounter::bytesInUse();
+        action();
+        ScreenWork work;
+        work.made = tk::View::madeCount() - made;
+        work.alive = tk::View::liveCount() - alive;
+        work.allocations = HeapCounter::allocations() - allocated;
+        work.heapBytes = static_cast<long>(HeapCounter::bytesInUse()) - static_cast<long>(heap);
+        work.shown = screen ? viewsShown(*screen) - shownBefore : 0;
+        return work;
+    }
+
+    /// The views in every window on the screen, their roots included.
+    static long viewsShown(const tk::WindowManager& screen);
+
+    /// Sets the counters views (made), alive, shown, allocs and heapBytes of a figure.
+    static void setCounters(benchmark::State& state, const ScreenWork& work);
+
+    /// Times building `views` plain views in a row and laying them out on a 1920 x 1080 screen;
+    /// they are dropped outside the timing. Its own counters say what the floor itself did.
+    static void run(benchmark::State& state, tk::Context& context, long views);
+};
+
+}  // namespace bench
