@@ -12,8 +12,12 @@ cd "$(dirname "$0")/.."
 
 usage() { sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 
-# Masks the "(NNN):" source line of the module's log lines: " File.cpp :: function   (123): text".
-mask_lines() { sed -E 's/ :: ([A-Za-z0-9_~:<>]+ *)\( *[0-9]+\):/ :: \1(#):/g' "$1"; }
+# Masks the source lines of the module's log lines, " File.cpp :: function   (123): text", and of
+# the stack tracebacks of its error lines, "\tFile.cpp:123: in function name".
+mask_lines() {
+  sed -E -e 's/ :: ([A-Za-z0-9_~:<>]+ *)\( *[0-9]+\):/ :: \1(#):/g' \
+    -e 's/(\\t[A-Za-z0-9_.]+\.(cpp|h)):[0-9]+: in function/\1:#: in function/g' "$1"
+}
 
 compare() {
   local a="$1" b="$2" differ=0 masked=0 files=0
