@@ -25,12 +25,15 @@ ViewTable makeTable() {
         .rules = {{ALIGN_PARENT_RIGHT}},
         .margins = {.top = PAGE_AREA_TOP, .right = HOME_RIGHT_LIST_BG_RIGHT},
         .padding = {.top = PAGE_AREA_PADDING_TOP},
-        .children = {{.view = handle<&V::pageFrame>(), .margins = {.top = PAGE_FRAME_TOP}, .backgroundColor = "#317ABF"}}};
+        .children = {{.view = handle<&V::pageFrame>(),
+            .margins = {.top = PAGE_FRAME_TOP},
+            .backgroundColor = "#317ABF"}}};
     // Drawn over the page area; it takes no taps, so the pages beneath stay usable.
     ViewNode pageOverlay{.view = handle<&V::pageOverlay>(),
         .picture = pictures::tivoran_right_nullbg.packagedOnly(),
         .size = {HOME_RIGHT_BG_WIDTH, PAGE_OVERLAY_HEIGHT},
-        .rules = {{ALIGN_LEFT, activePanelRightID}, {ALIGN_RIGHT, activePanelRightID}, {ALIGN_BOTTOM, activePanelRightID}}};
+        .rules = {{ALIGN_LEFT, activePanelRightID}, {ALIGN_RIGHT, activePanelRightID},
+            {ALIGN_BOTTOM, activePanelRightID}}};
     ViewNode list{.view = handle<&V::listContainer>(),
         .id = activitiesPanelleftListId,
         .size = {HOME_LEFT_LIST_BG_WIDTH, HOME_LEFT_LIST_BG_HEIGHT},
@@ -73,7 +76,8 @@ ViewTable makeTable() {
 
     return ViewTable{
         .root = {.view = handle<&V::root>(),
-            .children = {{.view = handle<&V::backdrop>(), .backgroundColor = "#b0000000"}, frame, titleBar, closeButton}},
+            .children = {{.view = handle<&V::backdrop>(), .backgroundColor = "#b0000000"}, frame,
+                titleBar, closeButton}},
         .release = {
             {handle<&V::frame>(), Release::ClearLayoutNinePatch, true},
             {handle<&V::titleBar>(), Release::ClearBitmap, true},

@@ -16,16 +16,17 @@ ViewTable makeTable() {
     return ViewTable{
         .root = {.view = handle<&V::root>(),
             .id = layoutPositionID,
-            .children = {
-                {.view = handle<&V::pager>(), .id = viewPageID, .margins = {.top = PAGER_TOP}},
-                {.view = handle<&V::dotRow>(),
-                    .id = viewGroupID,
-                    .size = {MATCH_PARENT, WRAP_CONTENT},
-                    .rules = {{tk::RelativeRule::BELOW, viewPageID}},
-                    .margins = {.top = DOT_ROW_PULL_UP},
-                    .gravity = tk::Gravity::CENTER_HORIZONTAL,
-                    .orientation = tk::LinearLayout::HORIZONTAL},
-            }},
+            .children =
+                {
+                    {.view = handle<&V::pager>(), .id = viewPageID, .margins = {.top = PAGER_TOP}},
+                    {.view = handle<&V::dotRow>(),
+                        .id = viewGroupID,
+                        .size = {MATCH_PARENT, WRAP_CONTENT},
+                        .rules = {{tk::RelativeRule::BELOW, viewPageID}},
+                        .margins = {.top = DOT_ROW_PULL_UP},
+                        .gravity = tk::Gravity::CENTER_HORIZONTAL,
+                        .orientation = tk::LinearLayout::HORIZONTAL},
+                }},
         .release = {
             {handle<&V::root>(), Release::ClearLayoutNinePatch, true},
             {handle<&V::pager>(), Release::ClearLayoutNinePatch, true},

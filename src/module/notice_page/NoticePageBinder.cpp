@@ -12,13 +12,16 @@ void showView(const tk::ViewPtr& view, bool shown) {
     if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
 }
 
-void NoticePageBinder::applyLayout(const NoticePageViews& views, NoticeLayout kind, bool buttonShown) const {
+void NoticePageBinder::applyLayout(
+    const NoticePageViews& views, NoticeLayout kind, bool buttonShown) const {
     const Scaling& s = *scaling_;
     auto m = [&s](double n) { return static_cast<float>(s.marginLeftTen(n)); };
 
     showView(views.title, kind == NoticeLayout::PlainText);
-    showView(views.picture, kind == NoticeLayout::PictureWithText || kind == NoticeLayout::PictureOnly);
-    showView(views.richText, kind == NoticeLayout::PictureWithText || kind == NoticeLayout::PlainText);
+    showView(
+        views.picture, kind == NoticeLayout::PictureWithText || kind == NoticeLayout::PictureOnly);
+    showView(
+        views.richText, kind == NoticeLayout::PictureWithText || kind == NoticeLayout::PlainText);
     showView(views.textArea, kind != NoticeLayout::Nothing);
 
     tk::LayoutParams picture = kind == NoticeLayout::PictureOnly
@@ -27,8 +30,10 @@ void NoticePageBinder::applyLayout(const NoticePageViews& views, NoticeLayout ki
     picture.addRule(ALIGN_PARENT_TOP);
     picture.margins.top = m(NOTICE_PICTURE_TOP);
     if (kind == NoticeLayout::PictureOnly) {
-        if (buttonShown) picture.addRule(ABOVE, noticeExchangeBtnID);
-        else picture.addRule(ALIGN_PARENT_BOTTOM);
+        if (buttonShown)
+            picture.addRule(ABOVE, noticeExchangeBtnID);
+        else
+            picture.addRule(ALIGN_PARENT_BOTTOM);
     }
     views.picture->setLayoutParams(picture);
 

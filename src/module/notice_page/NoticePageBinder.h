@@ -12,13 +12,13 @@ class Scaling;
 enum class NoticeLayout { PictureWithText, PlainText, PictureOnly, Nothing };
 
 class NoticePageBinder {
-public:
+  public:
     explicit NoticePageBinder(const Scaling& scaling) : scaling_(&scaling) {}
 
     /// Needs the page built (every handle present).
     void applyLayout(const NoticePageViews& views, NoticeLayout kind, bool buttonShown) const;
 
-private:
+  private:
     const Scaling* scaling_;
 };
 

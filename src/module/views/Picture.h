@@ -12,7 +12,7 @@ namespace opsui {
 
 struct Picture {
     std::string_view name;
-    std::optional<int> ResourceIds::* drawable = nullptr;
+    std::optional<int> ResourceIds::*drawable = nullptr;
     /// Only the packaged drawable, never a file of the resource directory.
     bool fileless = false;
 
@@ -21,7 +21,8 @@ struct Picture {
 
 /// One picture per drawable of the game package, named as the drawable.
 namespace pictures {
-#define OPSUI_PICTURE(resource) inline constexpr Picture resource{#resource, &ResourceIds::resource};
+#define OPSUI_PICTURE(resource) \
+    inline constexpr Picture resource{#resource, &ResourceIds::resource};
 OPSUI_DRAWABLE_RESOURCES(OPSUI_PICTURE)
 #undef OPSUI_PICTURE
 }  // namespace pictures

@@ -13,9 +13,10 @@ std::string PictureBinder::file(const Picture& picture) const {
     return ImageBinder::imageFile(ctx_->panel().dir.value_or(""), std::string(picture.name));
 }
 
-void PictureBinder::bind(const tk::ViewPtr& view, const Picture& picture, double width, double height,
-    PictureAs as) const {
-    const std::optional<int> drawable = picture.drawable ? ctx_->resourceIds().*picture.drawable : std::nullopt;
+void PictureBinder::bind(const tk::ViewPtr& view, const Picture& picture, double width,
+    double height, PictureAs as) const {
+    const std::optional<int> drawable =
+        picture.drawable ? ctx_->resourceIds().*picture.drawable : std::nullopt;
     if (picture.fileless) {
         // Never looks at the resource directory: a stale file there must not replace it.
         if (!view) throw ModuleError("bind: argument 1 (view) is absent");

@@ -16,7 +16,7 @@ class ScreenContext;
 enum class PictureAs { Background, Image };
 
 class PictureBinder {
-public:
+  public:
     explicit PictureBinder(const ScreenContext& ctx) : ctx_(&ctx) {}
 
     /// Throws ModuleError for a null view, or for `Image` on a view that is no image view.
@@ -25,7 +25,7 @@ public:
     /// "DIR/NAME.png" in the panel's resource directory (an absent directory reads as "").
     std::string file(const Picture& picture) const;
 
-private:
+  private:
     const ScreenContext* ctx_;
 };
 

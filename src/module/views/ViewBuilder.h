@@ -15,7 +15,7 @@ namespace opsui {
 class ScreenContext;
 
 class ViewBuilder {
-public:
+  public:
     explicit ViewBuilder(const ScreenContext& ctx) : ctx_(&ctx), pictures_(ctx) {}
 
     /// Builds the table's tree into `views` and gives its root; the root has its layout
@@ -39,9 +39,9 @@ public:
 
     const PictureBinder& pictures() const { return pictures_; }
 
-private:
-    tk::ViewPtr buildNode(const ViewNode& node, tk::Context& context, void* views, const std::type_info& type,
-        tk::ViewGroup* parent) const;
+  private:
+    tk::ViewPtr buildNode(const ViewNode& node, tk::Context& context, void* views,
+        const std::type_info& type, tk::ViewGroup* parent) const;
     tk::ViewPtr make(ViewKind kind, tk::Context& context) const;
     void dress(const ViewNode& node, tk::View& view) const;
     tk::LayoutParams placement(const ViewNode& node) const;

@@ -29,21 +29,43 @@
 namespace opsui {
 
 /// The kinds of view a table can make, one per toolkit class.
-enum class ViewKind { RelativeLayout, LinearLayout, TextView, EditText, ImageView, ImageButton, Button, ScrollView, ListView, ViewPager };
+enum class ViewKind {
+    RelativeLayout,
+    LinearLayout,
+    TextView,
+    EditText,
+    ImageView,
+    ImageButton,
+    Button,
+    ScrollView,
+    ListView,
+    ViewPager
+};
 
 template <class T>
 constexpr ViewKind viewKindOf() {
-    if constexpr (std::is_same_v<T, tk::RelativeLayout>) return ViewKind::RelativeLayout;
-    else if constexpr (std::is_same_v<T, tk::LinearLayout>) return ViewKind::LinearLayout;
-    else if constexpr (std::is_same_v<T, tk::TextView>) return ViewKind::TextView;
-    else if constexpr (std::is_same_v<T, tk::EditText>) return ViewKind::EditText;
-    else if constexpr (std::is_same_v<T, tk::ImageView>) return ViewKind::ImageView;
-    else if constexpr (std::is_same_v<T, tk::ImageButton>) return ViewKind::ImageButton;
-    else if constexpr (std::is_same_v<T, tk::Button>) return ViewKind::Button;
-    else if constexpr (std::is_same_v<T, tk::ScrollView>) return ViewKind::ScrollView;
-    else if constexpr (std::is_same_v<T, tk::ListView>) return ViewKind::ListView;
-    else if constexpr (std::is_same_v<T, tk::ViewPager>) return ViewKind::ViewPager;
-    else static_assert(sizeof(T) == 0, "a view kind the builder cannot make");
+    if constexpr (std::is_same_v<T, tk::RelativeLayout>)
+        return ViewKind::RelativeLayout;
+    else if constexpr (std::is_same_v<T, tk::LinearLayout>)
+        return ViewKind::LinearLayout;
+    else if constexpr (std::is_same_v<T, tk::TextView>)
+        return ViewKind::TextView;
+    else if constexpr (std::is_same_v<T, tk::EditText>)
+        return ViewKind::EditText;
+    else if constexpr (std::is_same_v<T, tk::ImageView>)
+        return ViewKind::ImageView;
+    else if constexpr (std::is_same_v<T, tk::ImageButton>)
+        return ViewKind::ImageButton;
+    else if constexpr (std::is_same_v<T, tk::Button>)
+        return ViewKind::Button;
+    else if constexpr (std::is_same_v<T, tk::ScrollView>)
+        return ViewKind::ScrollView;
+    else if constexpr (std::is_same_v<T, tk::ListView>)
+        return ViewKind::ListView;
+    else if constexpr (std::is_same_v<T, tk::ViewPager>)
+        return ViewKind::ViewPager;
+    else
+        static_assert(sizeof(T) == 0, "a view kind the builder cannot make");
 }
 
 /// Where a node's view goes in its screen's handles struct: `handle<&PanelViews::frame>()`. The
@@ -71,7 +93,9 @@ ViewHandle handle() {
     using Views = typename detail::MemberOf<decltype(Member)>::ViewsType;
     using T = typename detail::MemberOf<decltype(Member)>::ViewType;
     return ViewHandle{viewKindOf<T>(), &typeid(Views),
-        [](void* views, const tk::ViewPtr& view) { static_cast<Views*>(views)->*Member = std::static_pointer_cast<T>(view); },
+        [](void* views, const tk::ViewPtr& view) {
+            static_cast<Views*>(views)->*Member = std::static_pointer_cast<T>(view);
+        },
         [](const void* views) -> tk::ViewPtr { return static_cast<const Views*>(views)->*Member; },
         [](void* views) { (static_cast<Views*>(views)->*Member).reset(); }};
 }
@@ -123,7 +147,7 @@ struct ViewNode {
     DesignInsets padding{};
     std::string_view backgroundColor{};
     std::optional<TextStyle> text{};
-    std::optional<int> gravity{};      ///< text views and linear containers
+    std::optional<int> gravity{};  ///< text views and linear containers
     std::optional<int> orientation{};  ///< linear containers
     std::optional<tk::ScaleType> scaleType{};
     bool gone = false;
@@ -133,9 +157,9 @@ struct ViewNode {
 /// What a release step does to its view before dropping the handle.
 enum class Release {
     ClearLayoutNinePatch,  ///< any background goes (ImageBinder::clearLayoutNinePatch)
-    ClearBitmap,           ///< a bitmap background goes (ImageBinder::clearBitmap)
-    RemoveAllViews,        ///< the children are detached, the background stays
-    Drop,                  ///< only the handle is dropped
+    ClearBitmap,  ///< a bitmap background goes (ImageBinder::clearBitmap)
+    RemoveAllViews,  ///< the children are detached, the background stays
+    Drop,  ///< only the handle is dropped
 };
 
 struct ReleaseStep {
