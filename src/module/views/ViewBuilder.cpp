@@ -70,6 +70,7 @@ void ViewBuilder::dress(const ViewNode& node, tk::View& view) const {
             if (style.size != 0) text->setTextSize(static_cast<float>(s.getTextSize(style.size)));
             if (style.bold) text->setBold(true);
             if (style.singleLine) text->setSingleLine(true);
+            if (style.maxLines > 0) text->setMaxLines(style.maxLines);
             if (style.ellipsize != tk::TruncateAt::None) text->setEllipsize(style.ellipsize);
             if (!style.color.empty())
                 text->setTextColor(tk::Color::parseColor(std::string(style.color)));
@@ -94,7 +95,9 @@ tk::LayoutParams ViewBuilder::placement(const ViewNode& node) const {
     const Scaling& s = ctx_->scaling();
     const bool fills = node.size.width == MATCH_PARENT && node.size.height == MATCH_PARENT;
     tk::LayoutParams params;
-    if (node.parent == ParentKind::Linear) {
+    if (node.parent == ParentKind::List) {
+        params = s.getAbsListViewParams(node.size.width, node.size.height);
+    } else if (node.parent == ParentKind::Linear) {
         params = fills ? s.getLinearLayoutMatchParentParams()
                        : s.getLinearLayoutParams(node.size.width, node.size.height);
     } else {

@@ -120,14 +120,15 @@ struct PlacementRule {
     int anchor = tk::RelativeRule::TRUE;
 };
 
-/// The parent a node's layout parameters are made for.
-enum class ParentKind { Relative, Linear };
+/// The parent a node's layout parameters are made for; `List` is a list's row.
+enum class ParentKind { Relative, Linear, List };
 
 struct TextStyle {
     std::string_view text{};
     double size = 0;  ///< design text size; 0 keeps the view's
     bool bold = false;
     bool singleLine = false;
+    int maxLines = 0;  ///< 0 keeps the view's
     tk::TruncateAt ellipsize = tk::TruncateAt::None;
     std::string_view color{};  ///< "#AARRGGBB" or "#RRGGBB"; empty keeps the view's
 };
