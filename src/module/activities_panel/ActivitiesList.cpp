@@ -7,7 +7,6 @@
 #include "module/ids/ResourceIds.h"
 #include "module/logging/Log.h"
 #include "module/scaling/Scaling.h"
-#include "module/views/ImageBinder.h"
 #include "module/views/ViewFactory.h"
 #include "module/base/ModuleError.h"
 #include "module/scaling/DesignSizes.h"

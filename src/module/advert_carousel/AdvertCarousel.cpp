@@ -10,7 +10,6 @@
 #include "module/ids/ResourceIds.h"
 #include "module/logging/Log.h"
 #include "module/scaling/Scaling.h"
-#include "module/views/ImageBinder.h"
 #include "module/views/ViewFactory.h"
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
@@ -57,7 +56,7 @@ std::vector<tk::ViewPtr> AdvertCarousel::setPositionImgData(tk::Context* context
     std::vector<tk::ViewPtr> pages;
     if (list) {
         const ResourceIds& ids = ctx_->resourceIds();
-        const std::string fallback = ImageBinder::imageFile(ctx_->panel().dir.value_or(""), "tivoran_timelimit_icon");
+        const std::string fallback = builder_.pictures().file(pictures::tivoran_timelimit_icon);
         // The pages' tap listeners share one copy of the list: a copy each would cost the square
         // of the list's length.
         const auto shared = std::make_shared<const AdvertList>(list);

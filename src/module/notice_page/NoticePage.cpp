@@ -9,7 +9,6 @@
 #include "module/logging/Log.h"
 #include "module/logging/ProtectedCall.h"
 #include "module/scaling/Scaling.h"
-#include "module/views/ImageBinder.h"
 #include "module/views/ViewFactory.h"
 #include "module/base/ModuleError.h"
 #include "module/base/HostMade.h"
