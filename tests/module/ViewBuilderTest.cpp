@@ -165,6 +165,34 @@ TEST_F(ViewBuilderTest, the_release_runs_its_steps_in_order_and_drops_every_hand
     EXPECT_NO_THROW(builder.release(smallTable(), v));
 }
 
+TEST_F(ViewBuilderTest, a_picture_as_image_content_fills_the_image_and_leaves_the_background) {
+    using V = SmallViews;
+    const ViewTable table{.root = {.view = handle<&V::root>(),
+                              .children = {
+                                  {.view = handle<&V::icon>(),
+                                      .picture = pictures::tivoran_point,
+                                      .pictureAs = PictureAs::Image,
+                                      .size = {23, 27}},
+                                  {.view = handle<&V::badge>(),
+                                      .picture = pictures::tivoran_point.packagedOnly(),
+                                      .pictureAs = PictureAs::Image,
+                                      .size = {10, 10}},
+                              }}};
+    SmallViews v;
+    builder.build(table, host.context, v);
+    EXPECT_EQ(v.icon->drawable()->source(), "file:tivoran_point.png");
+    EXPECT_EQ(v.badge->drawable()->source(), "drawable:tivoran_point");
+    EXPECT_EQ(v.icon->background(), nullptr);
+    EXPECT_EQ(v.badge->background(), nullptr);
+    EXPECT_EQ(host.images.decodes.size(), 1u);
+
+    // Image content needs an image view, whichever way the picture is read.
+    for (const Picture& picture :
+        {pictures::tivoran_point, pictures::tivoran_point.packagedOnly()}) {
+        EXPECT_THROW(builder.pictures().bind(v.root, picture, 1, 1, PictureAs::Image), ModuleError);
+    }
+}
+
 TEST_F(ViewBuilderTest, a_table_that_cannot_be_built_as_written_is_a_module_error) {
     using V = SmallViews;
     struct Case {
