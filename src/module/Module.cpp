@@ -5,7 +5,6 @@
 #include "module/base/ModuleError.h"
 #include "module/activities_panel/ActivitiesPanel.h"
 #include "module/card_store/CardStorePanel.h"
-#include "module/entry/UnbuiltScreens.h"
 #include "module/gift_dialog/GiftDialog.h"
 #include "module/lucky_bag/LuckyBagPanel.h"
 #include "module/prompts/RewardScreen.h"
@@ -61,9 +60,7 @@ Module::Module(host::Host& host)
       images_(host.imageUtil(), log_),
       events_(host, state_.panel, state_.store),
       context_(ScreenServices{&host, &log_, &scaling_, &views_, &images_, &resourceIds_, &events_, &memory_}, state_,
-          screens_),
-      unbuilt_(std::make_shared<UnbuiltScreens>(log_)) {
-    // Each screen's class replaces the stand-in on its line once it exists.
+          screens_) {
     auto activities = std::make_shared<ActivitiesPanel>(context_);
     screens_.activitiesPanel = activities;
     screens_.activitiesList = activities->rows();

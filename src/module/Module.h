@@ -25,8 +25,6 @@
 
 namespace opsui {
 
-class UnbuiltScreens;
-
 class Module final : public host::NamedFunctions {
 public:
     explicit Module(host::Host& host);
@@ -121,7 +119,6 @@ private:
 
     ScreenRoutes screens_;
     ScreenContext context_;
-    std::shared_ptr<UnbuiltScreens> unbuilt_;
     FunctionRegistry registry_;
 };
 

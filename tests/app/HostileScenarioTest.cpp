@@ -37,12 +37,25 @@ protected:
         options.sim.renderFont = false;
         const RunResult r = ScenarioRunner::runFile(file, options, out, err);
         message = err.str();
+        keepForRecord();
         const std::string prefix = file.string() + ": ";
         if (message.starts_with(prefix)) message = message.substr(prefix.size());
         return r.status;
     }
 
+    // scripts/record-behaviour.sh names a folder in OPSUI_RECORD_DIR to keep what each play wrote, so
+    // a change of code can be checked against the pictures and transcripts of these hostile plays.
+    void keepForRecord() {
+        const char* record = std::getenv("OPSUI_RECORD_DIR");
+        if (!record || !std::filesystem::exists(dir_ / "out")) return;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const auto target = std::filesystem::path(record) / info->name() / std::to_string(plays_++);
+        std::filesystem::create_directories(target);
+        std::filesystem::copy(dir_ / "out", target, std::filesystem::copy_options::recursive);
+    }
+
     std::filesystem::path dir_;
+    int plays_ = 0;
 };
 
 TEST_F(HostileScenarioTest, numbers_and_names_past_the_limits_are_invalid_naming_the_step_and_the_key) {

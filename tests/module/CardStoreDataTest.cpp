@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CardStoreHarness.h"
+#include "StoreHarness.h"
 #include "module/card_store/CardReader.h"
 #include "sim/RecordJson.h"
 
@@ -15,7 +15,7 @@ const std::string RED_POINT_ON = R"({"type":"financial_redpoint","content":"1"})
 const std::string RED_POINT_OFF = R"({"type":"financial_redpoint","content":"0"})";
 const std::string ICON_OPEN = R"({"type":"financial_iconstate","content":"open"})";
 
-class CardStoreDataTest : public CardStoreHarness {
+class CardStoreDataTest : public StoreHarness {
 protected:
     std::vector<std::string> cardIds() const {
         std::vector<std::string> out;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CardStoreHarness.h"
+#include "StoreHarness.h"
 #include "GuardedPlay.h"
 #include "module/ids/ViewIds.h"
 #include "render/DefaultImageSet.h"
@@ -141,7 +141,7 @@ std::vector<Case> cases() {
     };
 }
 
-class CardStoreHostileDataTest : public GuardedPlay<CardStoreHarness> {
+class CardStoreHostileDataTest : public GuardedPlay<StoreHarness> {
 protected:
     static bool isShown(const tk::ViewPtr& view) { return view && view->isShown(); }
 

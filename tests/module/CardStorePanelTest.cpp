@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CardStoreHarness.h"
+#include "StoreHarness.h"
 #include "module/ids/ViewIds.h"
 #include "toolkit/FrameLayout.h"
 
@@ -16,7 +16,7 @@ Json storeEvent(const std::string& action, const std::string& info, double style
     return Json::array({"8", "22034", action, info, "0", "", "0", "0", goods, "0", price, currency, style, numericGoods});
 }
 
-class CardStorePanelTest : public CardStoreHarness {
+class CardStorePanelTest : public StoreHarness {
 protected:
     std::string backgroundName(const tk::ViewPtr& view) const { return view ? backgroundOf(*view) : "<absent>"; }
     int editCount() const { return views().tabList ? views().tabList->edgeCode() : -1; }

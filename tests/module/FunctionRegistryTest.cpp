@@ -3,7 +3,6 @@
 #include "module/Module.h"
 #include "module/base/ModuleError.h"
 #include "module/entry/FunctionRegistry.h"
-#include "module/entry/UnbuiltScreens.h"
 #include "module/FakeHost.h"
 
 namespace opsui {
@@ -95,23 +94,6 @@ TEST(FunctionRegistryTest, the_module_answers_every_name_the_host_calls) {
             {&host.context, 0, host::Value(), host::Value::record(std::make_shared<host::FlowModel>()), 0});
     }),
         "vopelEachItem: argument 4 (data) must be another record class, got record FlowModel");
-}
-
-TEST(FunctionRegistryTest, an_unbuilt_screen_is_an_honest_no_op_that_says_so) {
-    test::FakeHost host;
-    Module module(host);
-    // Every screen is built now: the stand-in is asked directly, as a screen not built yet would be.
-    UnbuiltScreens unbuilt(module.log());
-    unbuilt.onReceive("gpmPropPay", nullptr, "{}", &host.context, "/res");
-
-    std::vector<std::string> warnings;
-    for (const auto& line : host.log.lines) {
-        ASSERT_EQ(line.level, "warning");
-        warnings.push_back(line.text.substr(line.text.find("): ") + 3));
-    }
-    EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "onReceive: the purchase and claim results is not built yet; nothing done",
-                        }));
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "PromptsHarness.h"
+#include "StoreHarness.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/Toast.h"
 
 namespace opsui::test {
 namespace {
 
-class RewardScreenAndToastTest : public PromptsHarness {
+class RewardScreenAndToastTest : public StoreHarness {
 protected:
     void SetUp() override { loadPrompts(); }
     ProtectedCall showReward() {
-        const ProtectedCall result = reward().showRewardScreen(ctx(), dir());
+        const ProtectedCall result = rewardScreen().showRewardScreen(ctx(), dir());
         settle();
         return result;
     }
@@ -43,11 +43,11 @@ TEST_F(RewardScreenAndToastTest, the_reward_screen_shows_the_name_and_picture_of
         module_->store().BankCardTypeModel_Type = c.type;
         ASSERT_TRUE(showReward().ok);
         EXPECT_TRUE(rewardWindow()->isShowing());
-        EXPECT_EQ(reward().cardName()->text(), c.name);
-        EXPECT_EQ(pictureOf(reward().cardPicture()), c.picture);
-        if (!firstRoot) firstRoot = reward().root();
-        EXPECT_EQ(reward().root(), firstRoot) << "every success shows the same screen";
-        reward().onConfirmClick();
+        EXPECT_EQ(rewardScreen().cardName()->text(), c.name);
+        EXPECT_EQ(pictureOf(rewardScreen().cardPicture()), c.picture);
+        if (!firstRoot) firstRoot = rewardScreen().root();
+        EXPECT_EQ(rewardScreen().root(), firstRoot) << "every success shows the same screen";
+        rewardScreen().onConfirmClick();
         settle();
         EXPECT_EQ(dialogsOnScreen(), 0);
     }
@@ -62,43 +62,43 @@ TEST_F(RewardScreenAndToastTest, a_card_type_without_an_entry_keeps_the_reward_s
     }
     module_->store().BankCardTypeModel_Type = "08";
     ASSERT_TRUE(showReward().ok) << "the name is looked up by number";
-    EXPECT_EQ(reward().cardName()->text(), "通用理财卡");
-    EXPECT_EQ(pictureOf(reward().cardPicture()), "") << "the picture follows the id as written";
+    EXPECT_EQ(rewardScreen().cardName()->text(), "通用理财卡");
+    EXPECT_EQ(pictureOf(rewardScreen().cardPicture()), "") << "the picture follows the id as written";
 }
 
 TEST_F(RewardScreenAndToastTest, the_reward_screen_takes_the_taps_outside_its_panel_and_closes_by_its_button) {
     module_->store().BankCardTypeModel_Type = "8";
     ASSERT_TRUE(showReward().ok);
-    const tk::RectF panel = reward().notice()->screenBounds();
+    const tk::RectF panel = rewardScreen().notice()->screenBounds();
     EXPECT_EQ(panel.width(), 960);
     touchAt(sim::TouchAction::Down, 5, 5);
     touchAt(sim::TouchAction::Up, 5, 5);
     EXPECT_EQ(dialogsOnScreen(), 1) << "a tap on the backdrop does nothing";
-    tap(*reward().confirmButton());
+    tap(*rewardScreen().confirmButton());
     EXPECT_EQ(dialogsOnScreen(), 0);
     EXPECT_TRUE(rewardWindow()) << "the dialog is kept for the next success";
 }
 
 TEST_F(RewardScreenAndToastTest, without_a_directory_no_reward_dialog_is_made) {
-    const ProtectedCall result = reward().showRewardScreen(ctx(), std::nullopt);
+    const ProtectedCall result = rewardScreen().showRewardScreen(ctx(), std::nullopt);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(rewardWindow());
-    reward().setbankCardGetData();  // nothing built: nothing done
-    EXPECT_FALSE(reward().root());
+    rewardScreen().setbankCardGetData();  // nothing built: nothing done
+    EXPECT_FALSE(rewardScreen().root());
 }
 
 TEST_F(RewardScreenAndToastTest, releasing_the_reward_screen_while_it_shows_leaves_nothing_on_screen) {
     ASSERT_TRUE(showReward().ok);
-    auto oldRoot = reward().root();
-    reward().destoryBankCardGetUI();
+    auto oldRoot = rewardScreen().root();
+    rewardScreen().destoryBankCardGetUI();
     settle();
     EXPECT_EQ(dialogsOnScreen(), 0);
     EXPECT_FALSE(rewardWindow());
-    EXPECT_FALSE(reward().root());
+    EXPECT_FALSE(rewardScreen().root());
     EXPECT_EQ(oldRoot->childCount(), 0);
-    reward().destoryBankCardGetUI();
+    rewardScreen().destoryBankCardGetUI();
     ASSERT_TRUE(showReward().ok);
-    EXPECT_NE(reward().root(), oldRoot) << "the next use builds afresh";
+    EXPECT_NE(rewardScreen().root(), oldRoot) << "the next use builds afresh";
 }
 
 TEST_F(RewardScreenAndToastTest, the_toast_message_is_html_and_an_empty_one_leaves_an_empty_text) {

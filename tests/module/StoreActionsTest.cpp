@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(StoreActionsTest, the_rules_strip_shows_the_selected_cards_rules_and_reports_the_tap) {
-    openStore();
+    openStore(twoCardStore());
     mark();
     tapRules();
     ASSERT_TRUE(tipShowing());
@@ -61,7 +61,7 @@ TEST_F(StoreActionsTest, the_buy_button_asks_for_confirmation_only_of_a_card_tha
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        openStore(c.style == "25" ? storeFixture(c.goods) : storeFixture({}, c.goods));
+        openStore(c.style == "25" ? twoCardStore(c.goods) : twoCardStore({}, c.goods));
         if (c.style == "27") selectCard(1);
         mark();
         tapBuy();
@@ -104,7 +104,7 @@ TEST_F(StoreActionsTest, confirming_a_purchase_sets_the_origin_and_sends_the_req
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        openStore(c.card == 0 ? storeFixture(c.goods) : storeFixture({}, c.goods));
+        openStore(c.card == 0 ? twoCardStore(c.goods) : twoCardStore({}, c.goods));
         if (c.card == 1) selectCard(1);
         tapBuy();
         ASSERT_TRUE(tipShowing());
@@ -122,7 +122,7 @@ TEST_F(StoreActionsTest, confirming_a_purchase_sets_the_origin_and_sends_the_req
 }
 
 TEST_F(StoreActionsTest, cancelling_the_confirmation_asks_for_nothing_and_releases_the_button) {
-    openStore();
+    openStore(twoCardStore());
     tapBuy();
     mark();
     tap(*tip().cancelButton());
@@ -133,7 +133,7 @@ TEST_F(StoreActionsTest, cancelling_the_confirmation_asks_for_nothing_and_releas
 }
 
 TEST_F(StoreActionsTest, a_claimable_reward_is_claimed_on_every_tap_and_others_do_nothing) {
-    openStore(storeFixture({}, {}, {}));
+    openStore(twoCardStore({}, {}, {}));
     mark();
     tap(claimButton(1));  // "1": claimable
     EXPECT_EQ(origin(), "5");
@@ -154,8 +154,8 @@ TEST_F(StoreActionsTest, a_claimable_reward_is_claimed_on_every_tap_and_others_d
 }
 
 TEST_F(StoreActionsTest, a_claim_without_a_prize_is_asked_for_but_not_reported) {
-    Json fixture = storeFixture();
-    fixture["host"]["dataMap"]["22034"][0]["flow_list"] = Json::array({dailyReward("11", "1", Json::array())});
+    Json fixture = twoCardStore();
+    fixture["host"]["dataMap"]["22034"][0]["flow_list"] = Json::array({reward("11", "1", {{"togoods", Json::array()}})});
     openStore(fixture);
     mark();
     tap(claimButton(0));
@@ -178,7 +178,7 @@ TEST_F(StoreActionsTest, a_purchase_success_counts_the_purchase_and_shows_the_ca
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        openStore(storeFixture(c.goods));
+        openStore(twoCardStore(c.goods));
         const StoreViews& v = store().views();
         mark();
         store().OnBuySuccessCallBack(ctx(), dir());
@@ -195,14 +195,14 @@ TEST_F(StoreActionsTest, a_purchase_success_counts_the_purchase_and_shows_the_ca
         EXPECT_EQ(state().wholeActInfo->getData()->front()->cur_buy_num, c.goods["cur_buy_num"].get<std::string>())
             << "the goods wait for the fresh data";
         ASSERT_TRUE(rewardWindow() && rewardWindow()->isShowing());
-        EXPECT_EQ(reward().cardName()->text(), "钻石理财卡");
+        EXPECT_EQ(rewardScreen().cardName()->text(), "钻石理财卡");
         EXPECT_TRUE(eventsSince().empty()) << "no exposure is sent here";
         EXPECT_TRUE(callsSince("HandlerUtil.sendMessage").empty());
     }
 }
 
 TEST_F(StoreActionsTest, a_purchase_success_without_a_directory_only_counts) {
-    openStore();
+    openStore(twoCardStore());
     store().OnBuySuccessCallBack(ctx(), "");
     settle();
     EXPECT_FALSE(rewardWindow());
@@ -210,7 +210,7 @@ TEST_F(StoreActionsTest, a_purchase_success_without_a_directory_only_counts) {
 }
 
 TEST_F(StoreActionsTest, a_purchase_success_after_the_store_was_released_changes_nothing_it_cannot_reach) {
-    openStore();
+    openStore(twoCardStore());
     call("onDestory");
     store().OnBuySuccessCallBack(ctx(), dir());
     settle();
@@ -219,7 +219,7 @@ TEST_F(StoreActionsTest, a_purchase_success_after_the_store_was_released_changes
 }
 
 TEST_F(StoreActionsTest, releasing_the_store_while_its_prompts_show_leaves_nothing_on_screen) {
-    openStore();
+    openStore(twoCardStore());
     tapBuy();
     ASSERT_TRUE(tipShowing());
     store().OnBuySuccessCallBack(ctx(), dir());
@@ -237,7 +237,7 @@ TEST_F(StoreActionsTest, releasing_the_store_while_its_prompts_show_leaves_nothi
     EXPECT_FALSE(tipWindow());
     EXPECT_FALSE(rewardWindow());
     EXPECT_FALSE(tip().root());
-    EXPECT_FALSE(reward().root());
+    EXPECT_FALSE(rewardScreen().root());
     EXPECT_FALSE(toast().root());
     advance(10000);
     EXPECT_EQ(toastsOnScreen(), 0);

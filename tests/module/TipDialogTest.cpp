@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PromptsHarness.h"
+#include "StoreHarness.h"
 #include "hostapi/RedPointCallback.h"
 #include "module/ids/ViewIds.h"
 
@@ -20,7 +20,7 @@ host::ResponseActInfoModelPtr card(Json extra = Json::object()) {
     return sim::recordFromJson<host::ResponseActInfoModel>(activity("40101", "25", std::move(extra)), "card");
 }
 
-class TipDialogTest : public PromptsHarness {
+class TipDialogTest : public StoreHarness {
 protected:
     void SetUp() override { loadPrompts(); }
 

@@ -30,7 +30,7 @@ struct CountingGifts final : GiftDialogRoutes {
 
 class TransactionResultsTest : public StoreHarness {
 protected:
-    void openWithGifts(Json fixture = storeFixture()) {
+    void openWithGifts(Json fixture = twoCardStore()) {
         openStore(std::move(fixture));
         gifts_ = std::make_shared<CountingGifts>(*ctx());
         module_->screens().giftDialog = gifts_;
@@ -67,7 +67,7 @@ protected:
         if (tipWindow() && tipWindow()->isShowing()) out += "prompt:" + tip().message()->text() + ";";
         if (host_->toastsShown().size() > toastsBefore) out += "toast:" + toast().message()->text() + ";";
         if (gifts_ && gifts_->shown.size() > giftsBefore) out += "gifts:" + std::to_string(gifts_->shown.back()) + ";";
-        if (rewardWindow() && rewardWindow()->isShowing()) out += "reward:" + reward().cardName()->text() + ";";
+        if (rewardWindow() && rewardWindow()->isShowing()) out += "reward:" + rewardScreen().cardName()->text() + ";";
         return out;
     }
     struct Row {
@@ -297,7 +297,7 @@ TEST_F(TransactionResultsTest, the_store_toast_sits_over_the_store_at_every_scre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        Json fixture = storeFixture();
+        Json fixture = twoCardStore();
         fixture["device"] = {{"width", c.width}, {"height", c.height}, {"scaledDensity", 2}};
         openWithGifts(fixture);
         origin() = "5";

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "module/views/ScreenImages.h"
+#include "module/views/ViewBuilder.h"
 #include "module/routes/ActivitiesListRoutes.h"
 #include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/View.h"
@@ -43,7 +43,7 @@ private:
     void fillRow(tk::View& row, const host::ResponseActInfoModelPtr& record, int position, int selectPosition);
 
     ScreenContext* ctx_;
-    ScreenImages images_;
+    ViewBuilder builder_;
     std::optional<std::map<int, tk::ViewPtr>> rows_;
 };
 

@@ -1,38 +1,23 @@
 #include "module/activities_panel/ActivitiesPanel.h"
 
+#include "module/activities_panel/ActivitiesPanelTable.h"
+
 #include "hostapi/HostViews.h"
 #include "module/ScreenContext.h"
-#include "module/routes/ScreenRoutes.h"
 #include "module/base/ProcessMemory.h"
 #include "module/events/StatisticsEvents.h"
-#include "module/ids/ResourceIds.h"
 #include "module/logging/Log.h"
 #include "module/routes/ScreenRoutes.h"
 #include "module/scaling/Scaling.h"
-#include "module/views/ImageBinder.h"
-#include "module/views/ViewFactory.h"
 #include "module/base/ModuleError.h"
 #include "module/base/HostMade.h"
-#include "module/scaling/DesignSizes.h"
-#include "module/ids/ViewIds.h"
-#include "toolkit/Color.h"
 #include "toolkit/Dialog.h"
-#include "toolkit/Resources.h"
 #include "toolkit/WindowManager.h"
 
 namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
-
-constexpr int PAGE_AREA_TOP = 60;
-constexpr int PAGE_AREA_PADDING_TOP = 5;
-constexpr int PAGE_FRAME_TOP = 10;
-constexpr int PAGE_OVERLAY_HEIGHT = HOME_LEFT_LIST_BG_HEIGHT - 13;
-constexpr int LIST_TOP = 60;
-constexpr int TITLE_GROUP_TOP = 2;
-constexpr int TITLE_WORD_TOP = 9;
 constexpr int CLEAR_MEMORY_DELAY_MS = 30000;
 constexpr double SECONDS_TO_MILLIS = 1000;
 constexpr double CLOCK_STEP_MS = 1000;
@@ -54,7 +39,7 @@ host::HostList<host::ResponseActInfoModel> channelList(const host::DataMap& map,
 
 ActivitiesPanel::ActivitiesPanel(ScreenContext& ctx)
     : ctx_(&ctx),
-      images_(ctx),
+      builder_(ctx),
       rows_(std::make_shared<ActivitiesList>(ctx)),
       detail_(ctx),
       notice_(std::make_shared<NoticePage>(ctx, detail_)),
@@ -64,7 +49,7 @@ ActivitiesPanel::~ActivitiesPanel() = default;
 
 void ActivitiesPanel::initMainLayout(tk::Context* context, const host::Text& resourceDir) {
     const Log& log = ctx_->log();
-    if (root_) {
+    if (views_.root) {
         log.plLogDebug("initMainLayout layout not nil");
         return;
     }
@@ -79,113 +64,21 @@ void ActivitiesPanel::initMainLayout(tk::Context* context, const host::Text& res
 }
 
 void ActivitiesPanel::buildViews(tk::Context& context) {
-    const ViewFactory& views = ctx_->views();
-    const Scaling& s = ctx_->scaling();
-    const ResourceIds& ids = ctx_->resourceIds();
-    auto m = [&s](double n) { return static_cast<float>(s.marginLeftTen(n)); };
+    builder_.build(activitiesPanelTable(), context, views_);
+    views_.backdrop->setOnClickListener([](tk::View&) {});
+    views_.closeButton->setOnClickListener([this](tk::View&) { onCloseClick(); });
 
-    root_ = views.RelativeLayout(context);
-    root_->setLayoutParams(s.getRelaLayoutMatchParentParams());
-
-    // Takes every tap that no control of the panel takes, so the game underneath gets none.
-    backdrop_ = views.ImageButton(context);
-    backdrop_->setBackgroundColor(tk::Color::parseColor("#b0000000"));
-    backdrop_->setOnClickListener([](tk::View&) {});
-    root_->addView(backdrop_, s.getRelaLayoutMatchParentParams());
-
-    frame_ = views.RelativeLayout(context);
-    frame_->setId(activitiesPanelfirstId);
-    images_.background(frame_, "tivoran_bg", ids.tivoran_bg, VOPEL_DIALOG_WIDTH, VOPEL_DIALOG_HEIGHT);
-    tk::LayoutParams frameParams = s.getRelaLayoutParams(VOPEL_DIALOG_WIDTH, VOPEL_DIALOG_HEIGHT);
-    frameParams.margins.left = static_cast<float>((s.screenWidth() - VOPEL_DIALOG_WIDTH * s.widthRate()) / 2);
-    frameParams.margins.top = static_cast<float>((s.screenHeight() - VOPEL_DIALOG_HEIGHT * s.widthRate()) / 2);
-    root_->addView(frame_, frameParams);
-
-    titleBar_ = views.RelativeLayout(context);
-    titleBar_->setId(activitiesPaneltitleId);
-    images_.background(titleBar_, "tivoran_show_dialog_up_title", ids.tivoran_show_dialog_up_title,
-        HOME_TITLE_UP_WIDTH, HOME_TITLE_UP_HEIGHT);
-    tk::LayoutParams titleParams = s.getRelaLayoutParams(HOME_TITLE_UP_WIDTH, HOME_TITLE_UP_HEIGHT);
-    titleParams.addRule(ALIGN_LEFT, activitiesPanelfirstId);
-    titleParams.addRule(ALIGN_TOP, activitiesPanelfirstId);
-    titleParams.margins.left = m(HOME_TITLE_UP_LEFT);
-    root_->addView(titleBar_, titleParams);
-
-    titleGroup_ = views.RelativeLayout(context);
-    tk::LayoutParams groupParams = s.getRelaLayoutParams(WRAP_CONTENT, HOME_TITLE_ICON_HEIGHT);
-    groupParams.addRule(CENTER_HORIZONTAL);
-    groupParams.margins.top = m(TITLE_GROUP_TOP);
-    titleBar_->addView(titleGroup_, groupParams);
-
-    titleIcon_ = views.ImageView(context);
-    titleIcon_->setId(mainLayoutTitleIconId);
-    images_.background(titleIcon_, "tivoran_title_icon", ids.tivoran_title_icon, HOME_TITLE_ICON_WIDTH,
-        HOME_TITLE_ICON_HEIGHT);
-    titleGroup_->addView(titleIcon_, s.getRelaLayoutParams(HOME_TITLE_ICON_WIDTH, HOME_TITLE_ICON_HEIGHT));
-
-    titleWord_ = views.ImageView(context);
-    images_.background(titleWord_, "tivoran_title_text", ids.tivoran_title_text, HOME_TITLE_TEXT_WIDTH,
-        HOME_TITLE_TEXT_HEIGHT);
-    tk::LayoutParams wordParams = s.getRelaLayoutParams(HOME_TITLE_TEXT_WIDTH, HOME_TITLE_TEXT_HEIGHT);
-    wordParams.addRule(RIGHT_OF, mainLayoutTitleIconId);
-    wordParams.margins.top = m(TITLE_WORD_TOP);
-    titleGroup_->addView(titleWord_, wordParams);
-
-    closeButton_ = views.Button(context);
-    closeButton_->setId(activitiesPanelbackId);
-    images_.background(closeButton_, "tivoran_close", ids.tivoran_close, HOME_BACK_WIDTH, HOME_BACK_HEIGHT);
-    tk::LayoutParams closeParams = s.getRelaLayoutParams(HOME_BACK_WIDTH, HOME_BACK_HEIGHT);
-    closeParams.addRule(ALIGN_LEFT, activitiesPaneltitleId);
-    closeParams.addRule(ALIGN_TOP, activitiesPaneltitleId);
-    closeParams.margins.left = m(HOME_BACK_LEFT);
-    closeParams.margins.top = m(HOME_BACK_TOP);
-    root_->addView(closeButton_, closeParams);
-    closeButton_->setOnClickListener([this](tk::View&) { onCloseClick(); });
-
-    pageArea_ = views.RelativeLayout(context);
-    pageArea_->setId(activePanelRightID);
-    pageArea_->setPadding(0, m(PAGE_AREA_PADDING_TOP), 0, 0);
-    tk::LayoutParams areaParams = s.getRelaLayoutParams(HOME_RIGHT_BG_WIDTH, HOME_LEFT_LIST_BG_HEIGHT);
-    areaParams.addRule(ALIGN_PARENT_RIGHT);
-    areaParams.margins.right = m(HOME_RIGHT_LIST_BG_RIGHT);
-    areaParams.margins.top = m(PAGE_AREA_TOP);
-    frame_->addView(pageArea_, areaParams);
-
-    pageFrame_ = views.RelativeLayout(context);
-    pageFrame_->setBackgroundColor(tk::Color::parseColor("#317ABF"));
-    tk::LayoutParams pageFrameParams = s.getRelaLayoutMatchParentParams();
-    pageFrameParams.margins.top = m(PAGE_FRAME_TOP);
-    pageArea_->addView(pageFrame_, pageFrameParams);
-
-    // Drawn over the page area; it takes no taps, so the pages beneath stay usable.
-    pageOverlay_ = views.RelativeLayout(context);
-    if (ids.tivoran_right_nullbg) pageOverlay_->setBackground(context.resources().getDrawable(*ids.tivoran_right_nullbg));
-    tk::LayoutParams overlayParams = s.getRelaLayoutParams(HOME_RIGHT_BG_WIDTH, PAGE_OVERLAY_HEIGHT);
-    overlayParams.addRule(ALIGN_LEFT, activePanelRightID);
-    overlayParams.addRule(ALIGN_RIGHT, activePanelRightID);
-    overlayParams.addRule(ALIGN_BOTTOM, activePanelRightID);
-    frame_->addView(pageOverlay_, overlayParams);
-
-    listContainer_ = views.RelativeLayout(context);
-    listContainer_->setId(activitiesPanelleftListId);
-    tk::LayoutParams listParams = s.getRelaLayoutParams(HOME_LEFT_LIST_BG_WIDTH, HOME_LEFT_LIST_BG_HEIGHT);
-    listParams.margins.left = m(HOME_LEFT_LIST_BG_LEFT);
-    listParams.margins.top = m(LIST_TOP);
-    frame_->addView(listContainer_, listParams);
-
-    listView_ = std::make_shared<tk::ListView>(context);
-    listView_->setId(activitiesPanelleftListViewId);
     adapter_ = hostMade(ctx_->host().views().makeHomeAdapter(&context, "initHomeItem"), "HomeAdapter");
-    listView_->setAdapter(adapter_);
-    listContainer_->addView(listView_, s.getRelaLayoutMatchParentParams());
+    views_.listView->setAdapter(adapter_);
 
     noticeView_ = notice_->voPelNoticeInitUI(&context, ctx_->panel().dir);
-    pageArea_->addView(noticeView_);
+    views_.pageArea->addView(noticeView_);
     carouselView_ = carousel_.positionInitUI(&context, ctx_->panel().dir);
-    pageArea_->addView(carouselView_);
+    views_.pageArea->addView(carouselView_);
     hiddenView();
 
-    listView_->setOnItemClickListener([this](tk::ListView&, tk::View&, int position, long) { onItemClick(position); });
+    views_.listView->setOnItemClickListener(
+        [this](tk::ListView&, tk::View&, int position, long) { onItemClick(position); });
 }
 
 void ActivitiesPanel::loadActivityViewAndData(tk::Context* context, const host::Text& resourceDir) {
@@ -295,30 +188,30 @@ void ActivitiesPanel::showActivitiesPanelDialog(tk::Context* context) {
     log.plLogDebug("showActivitiesPanelDialog begin");
     itemPosition_ = 0;
     clickNumber_ = 0;
-    if (root_) {
+    if (views_.root) {
         log.plLogDebug("showActivitiesPanelDialog layout not nil");
         if (!context) throw ModuleError("showActivitiesPanelDialog: argument 1 (context) is absent");
-        if (tk::ViewGroup* parent = root_->parent()) parent->removeView(root_.get());
-        context->windowManager().contentView().addView(root_, ctx_->scaling().getFrameLayoutContentParentParams());
+        if (tk::ViewGroup* parent = views_.root->parent()) parent->removeView(views_.root.get());
+        context->windowManager().contentView().addView(views_.root, ctx_->scaling().getFrameLayoutContentParentParams());
         if (ctx_->events().activitiesPanelOpened()) log.plLogDebug("showActivitiesPanelDialog 活动面板打开上报成功");
     } else {
         ctx_->host().reportUtil().errorReport("activitiesPanel layout is null", host::ReportContants::ERR_UI_ACTIVE);
         log.plLogDebug("showActivitiesPanelDialog activitiesPanel layout is null");
     }
     hiddenView();
-    if (listView_) listView_->setSelection(0);
+    if (views_.listView) views_.listView->setSelection(0);
     if (adapter_) adapter_->setSelectPosition(-1);
     ctx_->log().plSafeCallHandler(protectedCall([&] { carousel_.setCurrentPosition(); }));
     log.plLogDebug("showActivitiesPanelDialog setCurrentPosition VISIBLE");
-    if (hasActivities() && listView_) {
+    if (hasActivities() && views_.listView) {
         log.plLogDebug("showActivitiesPanelDialog,responseActInfoModelList not nil");
         if (hasAdverts() && carouselView_) {
             carouselView_->setVisibility(tk::Visibility::Visible);
             reportSingle();
             ++clickNumber_;
         } else {
-            listView_->performItemClick(nullptr, 0, 0);
-            listView_->setSelection(0);
+            views_.listView->performItemClick(nullptr, 0, 0);
+            views_.listView->setSelection(0);
         }
     }
     log.plLogDebug("showActivitiesPanelDialog end");
@@ -379,7 +272,7 @@ void ActivitiesPanel::onItemClick(int position) {
 void ActivitiesPanel::onCloseClick() {
     host::Host& host = ctx_->host();
     if (isAttached()) {
-        root_->parent()->removeView(root_.get());
+        views_.root->parent()->removeView(views_.root.get());
         itemPosition_ = 0;
         clickNumber_ = 0;
         ctx_->log().plLogDebug("initMainLayout xcurrency_type=" + ctx_->panel().xcurrency_type.value_or("nil"));
@@ -393,9 +286,9 @@ void ActivitiesPanel::onCloseClick() {
 void ActivitiesPanel::closeActivityPanel() {
     const Log& log = ctx_->log();
     log.plLogDebug("closeActivityPanel start");
-    if (root_) {
+    if (views_.root) {
         if (isAttached()) {
-            root_->parent()->removeView(root_.get());
+            views_.root->parent()->removeView(views_.root.get());
             itemPosition_ = 0;
             clickNumber_ = 0;
         }
@@ -412,29 +305,15 @@ void ActivitiesPanel::closeActivityPanel() {
 
 void ActivitiesPanel::onPanelDestory() {
     const Log& log = ctx_->log();
-    const ImageBinder& images = ctx_->images();
     log.plLogDebug("onDestory begin");
     itemPosition_ = 0;
     clickNumber_ = 0;
 
-    images.clearLayoutNinePatch(frame_, hasChild);
-    frame_.reset();
-    images.clearBitmap(titleBar_, hasChild);
-    titleBar_.reset();
-    if (titleGroup_) titleGroup_->removeAllViews();
-    titleGroup_.reset();
-    images.clearBitmap(titleIcon_, noChild);
-    titleIcon_.reset();
-    images.clearBitmap(titleWord_, noChild);
-    titleWord_.reset();
-    images.clearBitmap(closeButton_, noChild);
-    closeButton_.reset();
-    images.clearLayoutNinePatch(pageOverlay_, noChild);
-    pageOverlay_.reset();
-    if (pageArea_) pageArea_->removeAllViews();
-    pageArea_.reset();
-    if (listContainer_) listContainer_->removeAllViews();
-    listContainer_.reset();
+    // Kept past the table's release: the list's adapter and the root's place in the game's content
+    // are let go of below.
+    const std::shared_ptr<tk::ListView> listView = views_.listView;
+    const std::shared_ptr<tk::RelativeLayout> root = views_.root;
+    builder_.release(activitiesPanelTable(), views_);
 
     if (rows_->recordedRows()) {
         log.plLogDebug("onDestory,recycle begin");
@@ -445,26 +324,22 @@ void ActivitiesPanel::onPanelDestory() {
 
     ctx_->host().generalUtils().clearMemoryCache();
 
-    if (listView_) {
+    if (listView) {
         // The empty adapter lets the old one and its rows go.
-        listView_->setAdapter(ctx_->host().views().makeHomeAdapter(nullptr, "initHomeItem"));
-        listView_.reset();
+        listView->setAdapter(ctx_->host().views().makeHomeAdapter(nullptr, "initHomeItem"));
         log.plLogDebug("onDestory,recycle adapter");
         adapter_.reset();
     }
 
     // Taken out of the game's content too when destroyed while shown: an empty root left behind
     // would pile up there, one more with every load and destroy of the module.
-    if (root_) {
-        root_->removeAllViews();
-        if (tk::ViewGroup* content = root_->parent()) content->removeView(root_.get());
+    if (root) {
+        root->removeAllViews();
+        if (tk::ViewGroup* content = root->parent()) content->removeView(root.get());
     }
-    root_.reset();
 
     if (clock_) clock_->cancel();
     clock_.reset();
-    pageFrame_.reset();
-    backdrop_.reset();
 
     ctx_->memory().reclaim();
 

@@ -12,7 +12,8 @@
 #include "module/advert_carousel/AdvertCarousel.h"
 #include "module/lucky_bag/LuckyBagDetailDialog.h"
 #include "module/notice_page/NoticePage.h"
-#include "module/views/ScreenImages.h"
+#include "module/activities_panel/ActivitiesPanelViews.h"
+#include "module/views/ViewBuilder.h"
 #include "module/routes/ActivitiesPanelRoutes.h"
 #include "hostapi/HostViews.h"
 #include "hostapi/ActiveDataController.h"
@@ -56,10 +57,11 @@ public:
     AdvertCarousel& carousel() { return carousel_; }
     LuckyBagDetailDialog& detail() { return detail_; }
 
-    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
-    const std::shared_ptr<tk::ListView>& listView() const { return listView_; }
+    const ActivitiesPanelViews& views() const { return views_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
+    const std::shared_ptr<tk::ListView>& listView() const { return views_.listView; }
     const std::shared_ptr<host::HomeAdapter>& adapter() const { return adapter_; }
-    const std::shared_ptr<tk::Button>& closeButton() const { return closeButton_; }
+    const std::shared_ptr<tk::Button>& closeButton() const { return views_.closeButton; }
     const tk::ViewPtr& noticeView() const { return noticeView_; }
     const tk::ViewPtr& carouselView() const { return carouselView_; }
     const std::shared_ptr<host::myTimerUpTimer>& serverClock() const { return clock_; }
@@ -70,7 +72,7 @@ public:
 
 private:
     void buildViews(tk::Context& context);
-    bool isAttached() const { return root_ && root_->parent() != nullptr; }
+    bool isAttached() const { return views_.root && views_.root->parent() != nullptr; }
     bool hasActivities() const { return activities_ && !activities_->empty(); }
     bool hasAdverts() const { return adverts_ && !adverts_->empty(); }
     std::optional<std::int64_t> serverTime() const;
@@ -80,25 +82,13 @@ private:
     void destroyOtherScreens();
 
     ScreenContext* ctx_;
-    ScreenImages images_;
+    ViewBuilder builder_;
     std::shared_ptr<ActivitiesList> rows_;
     LuckyBagDetailDialog detail_;
     std::shared_ptr<NoticePage> notice_;
     AdvertCarousel carousel_;
 
-    std::shared_ptr<tk::RelativeLayout> root_;
-    std::shared_ptr<tk::ImageButton> backdrop_;
-    std::shared_ptr<tk::RelativeLayout> frame_;
-    std::shared_ptr<tk::RelativeLayout> titleBar_;
-    std::shared_ptr<tk::RelativeLayout> titleGroup_;
-    std::shared_ptr<tk::ImageView> titleIcon_;
-    std::shared_ptr<tk::ImageView> titleWord_;
-    std::shared_ptr<tk::Button> closeButton_;
-    std::shared_ptr<tk::RelativeLayout> pageArea_;
-    std::shared_ptr<tk::RelativeLayout> pageFrame_;
-    std::shared_ptr<tk::RelativeLayout> pageOverlay_;
-    std::shared_ptr<tk::RelativeLayout> listContainer_;
-    std::shared_ptr<tk::ListView> listView_;
+    ActivitiesPanelViews views_;
     std::shared_ptr<host::HomeAdapter> adapter_;
     tk::ViewPtr noticeView_;
     tk::ViewPtr carouselView_;

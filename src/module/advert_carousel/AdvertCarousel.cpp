@@ -1,5 +1,7 @@
 #include "module/advert_carousel/AdvertCarousel.h"
 
+#include "module/advert_carousel/AdvertCarouselTable.h"
+
 #include <memory>
 
 #include "hostapi/HostViews.h"
@@ -8,7 +10,6 @@
 #include "module/ids/ResourceIds.h"
 #include "module/logging/Log.h"
 #include "module/scaling/Scaling.h"
-#include "module/views/ImageBinder.h"
 #include "module/views/ViewFactory.h"
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
@@ -20,8 +21,6 @@ namespace opsui {
 
 namespace {
 
-constexpr int PAGER_TOP = 10;
-constexpr int DOT_ROW_PULL_UP = -20;
 constexpr float DOT_MARGIN_RIGHT_PX = 5;
 constexpr float DOT_INSET_PX = 5;
 
@@ -32,7 +31,7 @@ host::ResponseActInfoModelPtr advertAt(const AdvertList& list, std::size_t index
 
 }  // namespace
 
-AdvertCarousel::AdvertCarousel(ScreenContext& ctx) : ctx_(&ctx) {}
+AdvertCarousel::AdvertCarousel(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx) {}
 
 AdvertCarousel::~AdvertCarousel() = default;
 
@@ -41,33 +40,13 @@ tk::ViewPtr AdvertCarousel::positionInitUI(tk::Context* context, const host::Tex
     log.plLogDebug("positionInitUI begin");
     if (!context) throw ModuleError("positionInitUI: argument 1 (context) is absent");
     context_ = context;
-    const ViewFactory& views = ctx_->views();
-    const Scaling& s = ctx_->scaling();
+    builder_.build(advertCarouselTable(), *context, views_);
 
-    root_ = views.RelativeLayout(*context);
-    root_->setId(layoutPositionID);
-    root_->setLayoutParams(s.getRelaLayoutMatchParentParams());
-
-    pager_ = std::make_shared<tk::ViewPager>(*context);
-    pager_->setId(viewPageID);
-    tk::LayoutParams pagerParams = s.getRelaLayoutMatchParentParams();
-    pagerParams.margins.top = static_cast<float>(s.marginLeftTen(PAGER_TOP));
-    root_->addView(pager_, pagerParams);
-
-    dotRow_ = views.LinearLayout(*context);
-    dotRow_->setId(viewGroupID);
-    dotRow_->setOrientation(tk::LinearLayout::HORIZONTAL);
-    dotRow_->setGravity(tk::Gravity::CENTER_HORIZONTAL);
-    tk::LayoutParams rowParams = s.getRelaLayoutParams(MATCH_PARENT, WRAP_CONTENT);
-    rowParams.addRule(tk::RelativeRule::BELOW, viewPageID);
-    rowParams.margins.top = static_cast<float>(s.marginLeftTen(DOT_ROW_PULL_UP));
-    root_->addView(dotRow_, rowParams);
-
-    log.plLogDebug("positionInitUI layoutPosition = " + root_->describe());
-    log.plLogDebug("positionInitUI viewPage " + pager_->describe());
-    task_ = hostMade(ctx_->host().views().makeViewPagerTask(TURN_INTERVAL_MS, pager_), "ViewPagerTask");
-    log.plLogDebug("positionInitUI viewGroup " + dotRow_->describe());
-    return root_;
+    log.plLogDebug("positionInitUI layoutPosition = " + views_.root->describe());
+    log.plLogDebug("positionInitUI viewPage " + views_.pager->describe());
+    task_ = hostMade(ctx_->host().views().makeViewPagerTask(TURN_INTERVAL_MS, views_.pager), "ViewPagerTask");
+    log.plLogDebug("positionInitUI viewGroup " + views_.dotRow->describe());
+    return views_.root;
 }
 
 std::vector<tk::ViewPtr> AdvertCarousel::setPositionImgData(tk::Context* context, const AdvertList& list) {
@@ -77,7 +56,7 @@ std::vector<tk::ViewPtr> AdvertCarousel::setPositionImgData(tk::Context* context
     std::vector<tk::ViewPtr> pages;
     if (list) {
         const ResourceIds& ids = ctx_->resourceIds();
-        const std::string fallback = ImageBinder::imageFile(ctx_->panel().dir.value_or(""), "tivoran_timelimit_icon");
+        const std::string fallback = builder_.pictures().file(pictures::tivoran_timelimit_icon);
         // The pages' tap listeners share one copy of the list: a copy each would cost the square
         // of the list's length.
         const auto shared = std::make_shared<const AdvertList>(list);
@@ -111,17 +90,17 @@ void AdvertCarousel::pageTapped(const AdvertList& list, std::size_t index) {
 void AdvertCarousel::setPositionShowData(tk::Context* context, const AdvertList& list) {
     const Log& log = ctx_->log();
     log.plLogDebug("setPositionShowData begin");
-    if (!root_) throw ModuleError("setPositionShowData: the carousel is not built");
-    dotRow_->removeAllViews();
+    if (!views_.root) throw ModuleError("setPositionShowData: the carousel is not built");
+    views_.dotRow->removeAllViews();
     if (list && !list->empty()) {
-        dotRow_->setVisibility(list->size() == 1 ? tk::Visibility::Gone : tk::Visibility::Visible);
+        views_.dotRow->setVisibility(list->size() == 1 ? tk::Visibility::Gone : tk::Visibility::Visible);
         currentPosition_ = 0;
-        pager_->setCurrentItem(0, false);
+        views_.pager->setCurrentItem(0, false);
         std::vector<tk::ViewPtr> pages = setPositionImgData(context, list);
         log.plLogDebug("setPositionShowData 创建原点view的集合");
         if (!pages.empty()) {
             log.plLogDebug("setPositionShowData 创建positionArrayView size is " + std::to_string(pages.size()));
-            dots_.clear();
+            views_.dots.clear();
             dotCount_ = pages.size();
             const ResourceIds& ids = ctx_->resourceIds();
             for (std::size_t j = 0; j < pages.size(); ++j) {
@@ -133,11 +112,11 @@ void AdvertCarousel::setPositionShowData(tk::Context* context, const AdvertList&
                 log.plLogDebug("setPositionShowData viewGroup addView");
                 tk::LayoutParams dotParams(tk::WRAP_CONTENT, tk::WRAP_CONTENT, tk::LayoutParams::Kind::Linear);
                 dotParams.margins.right = DOT_MARGIN_RIGHT_PX;
-                dotRow_->addView(dot, dotParams);
-                dots_.push_back(std::move(dot));
+                views_.dotRow->addView(dot, dotParams);
+                views_.dots.push_back(std::move(dot));
             }
         }
-        pager_->setAdapter(hostMade(ctx_->host().views().makeVTPageAdapter(std::move(pages)), "VTPageAdapter"));
+        views_.pager->setAdapter(hostMade(ctx_->host().views().makeVTPageAdapter(std::move(pages)), "VTPageAdapter"));
         log.plLogDebug("setPositionShowData 创建onPageChangeListenerProxy");
         installPageChangeListener(list);
     } else {
@@ -146,7 +125,7 @@ void AdvertCarousel::setPositionShowData(tk::Context* context, const AdvertList&
     task_->cancel();
     task_->setMaxSize(static_cast<int>(dotCount_));
     task_->start();
-    pager_->setOnTouchListener([this](tk::View&, const tk::MotionEvent& event) { return onTouch(event); });
+    views_.pager->setOnTouchListener([this](tk::View&, const tk::MotionEvent& event) { return onTouch(event); });
     log.plLogDebug("setPositionShowData end");
 }
 
@@ -155,8 +134,8 @@ void AdvertCarousel::installPageChangeListener(const AdvertList& list) {
     listener.onPageScrollStateChanged = [this, list](int state) {
         if (state != tk::ViewPager::SCROLL_STATE_SETTLING) return;
         // Only a page the player can see counts as shown; a turn behind the notice page does not.
-        if (!root_ || !root_->isShown() || !pager_->adapter() || pager_->adapter()->count() == 0) return;
-        const host::ResponseActInfoModelPtr advert = advertAt(list, static_cast<std::size_t>(pager_->currentItem()));
+        if (!views_.root || !views_.root->isShown() || !views_.pager->adapter() || views_.pager->adapter()->count() == 0) return;
+        const host::ResponseActInfoModelPtr advert = advertAt(list, static_cast<std::size_t>(views_.pager->currentItem()));
         if (ctx_->events().advertShown(advert)) {
             ctx_->log().plLogDebug("setPositionShowData 广告类活动_展示上报完成");
         }
@@ -165,15 +144,15 @@ void AdvertCarousel::installPageChangeListener(const AdvertList& list) {
         currentPosition_ = index;
         markDot(index);
     };
-    pager_->clearOnPageChangeListeners();
-    pager_->addOnPageChangeListener(std::move(listener));
+    views_.pager->clearOnPageChangeListeners();
+    views_.pager->addOnPageChangeListener(std::move(listener));
 }
 
 void AdvertCarousel::markDot(int index) {
     const ResourceIds& ids = ctx_->resourceIds();
-    for (std::size_t j = 0; j < dots_.size(); ++j) {
+    for (std::size_t j = 0; j < views_.dots.size(); ++j) {
         const ResourceIds::Id& id = static_cast<int>(j) == index ? ids.vtpage_dian1 : ids.vtpage_dian2;
-        dots_[j]->setBackground(id ? dots_[j]->context().resources().getDrawable(*id) : nullptr);
+        views_.dots[j]->setBackground(id ? views_.dots[j]->context().resources().getDrawable(*id) : nullptr);
     }
 }
 
@@ -199,9 +178,9 @@ bool AdvertCarousel::onTouch(const tk::MotionEvent& event) {
 void AdvertCarousel::setCurrentPosition() {
     const Log& log = ctx_->log();
     log.plLogDebug("setCurrentPosition begin");
-    if (pager_) {
+    if (views_.pager) {
         currentPosition_ = 0;
-        pager_->setCurrentItem(0, false);
+        views_.pager->setCurrentItem(0, false);
     }
     log.plLogDebug("setCurrentPosition end");
 }
@@ -214,24 +193,18 @@ void AdvertCarousel::reportSingle(tk::Context* /*context*/, const AdvertList& li
 
 void AdvertCarousel::destroyTivoranPosition() {
     const Log& log = ctx_->log();
-    const ImageBinder& images = ctx_->images();
     log.plLogDebug("destroyTivoranPosition start");
-    images.clearLayoutNinePatch(root_, hasChild);
-    root_.reset();
-    if (pager_) {
+    if (views_.pager) {
         // The pages go with the adapter once the viewer lets go of it.
-        const tk::PagerAdapterPtr adapter = pager_->adapter();
-        pager_->clearOnPageChangeListeners();
-        pager_->setOnTouchListener(nullptr);
+        const tk::PagerAdapterPtr adapter = views_.pager->adapter();
+        views_.pager->clearOnPageChangeListeners();
+        views_.pager->setOnTouchListener(nullptr);
     }
-    images.clearLayoutNinePatch(pager_, hasChild);
-    pager_.reset();
     if (task_) task_->cancel();
     task_.reset();
-    images.clearLayoutNinePatch(dotRow_, hasChild);
-    dotRow_.reset();
+    builder_.release(advertCarouselTable(), views_);
     // The dots' count stays for the next show; the dot views themselves go with the carousel.
-    dots_.clear();
+    views_.dots.clear();
     ctx_->host().generalUtils().clearMemoryCache();
     log.plLogDebug("destroyTivoranPosition end");
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "hostapi/HostViews.h"
+#include "module/advert_carousel/AdvertCarouselViews.h"
+#include "module/views/ViewBuilder.h"
 #include "hostapi/ActiveDataController.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/LinearLayout.h"
@@ -41,10 +43,11 @@ public:
     void reportSingle(tk::Context* context, const AdvertList& list);
     void destroyTivoranPosition();
 
-    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
-    const std::shared_ptr<tk::ViewPager>& pager() const { return pager_; }
-    const std::shared_ptr<tk::LinearLayout>& dotRow() const { return dotRow_; }
-    const std::vector<std::shared_ptr<tk::ImageView>>& dots() const { return dots_; }
+    const AdvertCarouselViews& views() const { return views_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
+    const std::shared_ptr<tk::ViewPager>& pager() const { return views_.pager; }
+    const std::shared_ptr<tk::LinearLayout>& dotRow() const { return views_.dotRow; }
+    const std::vector<std::shared_ptr<tk::ImageView>>& dots() const { return views_.dots; }
     const std::shared_ptr<host::ViewPagerTask>& task() const { return task_; }
     int currentPosition() const { return currentPosition_; }
 
@@ -55,11 +58,9 @@ private:
     void pageTapped(const AdvertList& list, std::size_t index);
 
     ScreenContext* ctx_;
+    ViewBuilder builder_;
     tk::Context* context_ = nullptr;
-    std::shared_ptr<tk::RelativeLayout> root_;
-    std::shared_ptr<tk::ViewPager> pager_;
-    std::shared_ptr<tk::LinearLayout> dotRow_;
-    std::vector<std::shared_ptr<tk::ImageView>> dots_;
+    AdvertCarouselViews views_;
     std::size_t dotCount_ = 0;  // of the dot list last built; outlives a release
     std::shared_ptr<host::ViewPagerTask> task_;
     int currentPosition_ = 0;

@@ -1,5 +1,7 @@
 #include "module/notice_page/NoticePage.h"
 
+#include "module/notice_page/NoticePageTable.h"
+
 #include "hostapi/HostViews.h"
 #include "module/ScreenContext.h"
 #include "module/events/StatisticsEvents.h"
@@ -7,7 +9,6 @@
 #include "module/logging/Log.h"
 #include "module/logging/ProtectedCall.h"
 #include "module/scaling/Scaling.h"
-#include "module/views/ImageBinder.h"
 #include "module/views/ViewFactory.h"
 #include "module/base/ModuleError.h"
 #include "module/base/HostMade.h"
@@ -23,107 +24,45 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
-
-constexpr int TITLE_WIDTH = 476;
-constexpr int TITLE_HEIGHT = 51;
-constexpr double TITLE_TEXT_SIZE = 14;
-constexpr int BUTTON_WIDTH = 204;
-constexpr int BUTTON_HEIGHT = 68;
-constexpr int BUTTON_MARGIN = 6;
-constexpr int PICTURE_HEIGHT = 190;
-constexpr int PICTURE_TOP = 10;
-constexpr int TEXT_SIDE = 30;
-constexpr int TEXT_TOP = 10;
-constexpr int TEXT_BOTTOM_WITHOUT_BUTTON = 15;
 constexpr double RICH_TEXT_SIZE = 13;
 constexpr float RICH_TEXT_EXTRA_SPACING_PX = 2;
 constexpr float RICH_TEXT_SPACING_MULTIPLIER = 1.3f;
 const char* const LOG_TAG = "voPelNoticeInitUI";
-
-void show(const tk::ViewPtr& view, bool shown) {
-    if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
-}
 
 std::string text(const host::Text& value) { return value.value_or(""); }
 
 }  // namespace
 
 NoticePage::NoticePage(ScreenContext& ctx, LuckyBagDetailDialog& detail)
-    : ctx_(&ctx), detail_(&detail), images_(ctx) {}
+    : ctx_(&ctx), detail_(&detail), builder_(ctx), binder_(ctx.scaling()) {}
 
 NoticePage::~NoticePage() = default;
 
 tk::ViewPtr NoticePage::voPelNoticeInitUI(tk::Context* context, const host::Text& /*dir*/) {
     const Log& log = ctx_->log();
     log.plLogDebug("voPelNoticeInitUI start");
-    if (root_) {
+    if (views_.root) {
         log.plLogDebug("voPelNoticeInitUI not is null");
         log.plLogDebug("voPelNoticeInitUI end");
-        return root_;
+        return views_.root;
     }
     if (!context) throw ModuleError("voPelNoticeInitUI: argument 1 (context) is absent");
     context_ = context;
-    const ViewFactory& views = ctx_->views();
     const Scaling& s = ctx_->scaling();
-    const ResourceIds& ids = ctx_->resourceIds();
-    auto m = [&s](int n) { return static_cast<float>(s.marginLeftTen(n)); };
+    builder_.build(noticePageTable(), *context, views_);
 
-    root_ = views.RelativeLayout(*context);
-    root_->setLayoutParams(s.getRelaLayoutMatchParentParams());
+    views_.richText = hostMade(ctx_->host().views().makeHtmlTextView(*context), "HtmlTextView");
+    views_.richText->setId(noticeHtmlViewID);
+    views_.richText->setTextSize(static_cast<float>(s.getTextSize(RICH_TEXT_SIZE)));
+    views_.richText->setTextColor(tk::Color::parseColor("#F8F8F8"));
+    views_.richText->setLineSpacing(RICH_TEXT_EXTRA_SPACING_PX, RICH_TEXT_SPACING_MULTIPLIER);
+    views_.richText->setLogReport(true, "noticeLogPort");
+    views_.textArea->addView(
+        views_.richText, tk::LayoutParams(tk::MATCH_PARENT, tk::WRAP_CONTENT, tk::LayoutParams::Kind::Frame));
 
-    title_ = views.TextView(*context);
-    title_->setId(noticeADTitleID);
-    title_->setText("累计登陆送黄金礼券");
-    title_->setTextSize(static_cast<float>(s.getTextSize(TITLE_TEXT_SIZE)));
-    title_->setBold(true);
-    title_->setSingleLine(true);
-    title_->setEllipsize(tk::TruncateAt::End);
-    title_->setGravity(tk::Gravity::CENTER);
-    images_.background(title_, "tivoran_notice_title", ids.tivoran_notice_title, TITLE_WIDTH, TITLE_HEIGHT);
-    title_->setVisibility(tk::Visibility::Gone);
-    tk::LayoutParams titleParams = s.getRelaLayoutParams(TITLE_WIDTH, TITLE_HEIGHT);
-    titleParams.addRule(ALIGN_PARENT_TOP);
-    titleParams.addRule(CENTER_HORIZONTAL);
-    root_->addView(title_, titleParams);
-
-    goButton_ = views.ImageButton(*context);
-    goButton_->setId(noticeExchangeBtnID);
-    images_.background(goButton_, "tivoran_notice_button", ids.tivoran_notice_button, BUTTON_WIDTH, BUTTON_HEIGHT);
-    goButton_->setVisibility(tk::Visibility::Gone);
-    tk::LayoutParams buttonParams = s.getRelaLayoutParams(BUTTON_WIDTH, BUTTON_HEIGHT);
-    buttonParams.addRule(ALIGN_PARENT_BOTTOM);
-    buttonParams.addRule(CENTER_HORIZONTAL);
-    buttonParams.margins.top = m(BUTTON_MARGIN);
-    buttonParams.margins.bottom = m(BUTTON_MARGIN);
-    root_->addView(goButton_, buttonParams);
-
-    picture_ = views.ImageView(*context);
-    picture_->setId(noticeImageID);
-    picture_->setScaleType(tk::ScaleType::FitXY);
-    picture_->setVisibility(tk::Visibility::Gone);
-    tk::LayoutParams pictureParams = s.getRelaLayoutParams(MATCH_PARENT, PICTURE_HEIGHT);
-    pictureParams.addRule(BELOW, noticeADTitleID);
-    root_->addView(picture_, pictureParams);
-
-    textArea_ = views.ScrollView(*context);
-    textArea_->setId(noticeScrollViewID);
-    tk::LayoutParams areaParams = s.getRelaLayoutMatchParentParams();
-    areaParams.addRule(BELOW, noticeImageID);
-    areaParams.addRule(ABOVE, noticeExchangeBtnID);
-    root_->addView(textArea_, areaParams);
-
-    richText_ = hostMade(ctx_->host().views().makeHtmlTextView(*context), "HtmlTextView");
-    richText_->setId(noticeHtmlViewID);
-    richText_->setTextSize(static_cast<float>(s.getTextSize(RICH_TEXT_SIZE)));
-    richText_->setTextColor(tk::Color::parseColor("#F8F8F8"));
-    richText_->setLineSpacing(RICH_TEXT_EXTRA_SPACING_PX, RICH_TEXT_SPACING_MULTIPLIER);
-    richText_->setLogReport(true, "noticeLogPort");
-    textArea_->addView(richText_, tk::LayoutParams(tk::MATCH_PARENT, tk::WRAP_CONTENT, tk::LayoutParams::Kind::Frame));
-
-    goButton_->setOnClickListener([this](tk::View&) { goToTapped(); });
+    views_.goButton->setOnClickListener([this](tk::View&) { goToTapped(); });
     log.plLogDebug("voPelNoticeInitUI end");
-    return root_;
+    return views_.root;
 }
 
 void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
@@ -131,40 +70,40 @@ void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
     const Log& log = ctx_->log();
     if (serverTime) serverTime_ = serverTime;
     log.plLogDebug("setNoticeShowData start");
-    if (!root_) throw ModuleError("setNoticeShowData: the notice page is not built");
+    if (!views_.root) throw ModuleError("setNoticeShowData: the notice page is not built");
 
-    show(title_, true);
-    show(richText_, true);
-    show(picture_, true);
-    show(textArea_, true);
-    textArea_->scrollTo(0, 0);
+    showView(views_.title, true);
+    showView(views_.richText, true);
+    showView(views_.picture, true);
+    showView(views_.textArea, true);
+    views_.textArea->scrollTo(0, 0);
     log.plLogDebug("voPelNoticeInitUI scrollView ~= null");
 
     current_ = record;
     if (!record) {
-        show(title_, false);
-        show(richText_, false);
-        show(picture_, false);
-        show(textArea_, false);
-        show(goButton_, false);
+        showView(views_.title, false);
+        showView(views_.richText, false);
+        showView(views_.picture, false);
+        showView(views_.textArea, false);
+        showView(views_.goButton, false);
     } else {
         log.plLogDebug("voPelNoticeInitUI ActInfos ~= null");
-        root_->setVisibility(tk::Visibility::Visible);
-        title_->setText(text(record->getAct_title()));
+        views_.root->setVisibility(tk::Visibility::Visible);
+        views_.title->setText(text(record->getAct_title()));
         const host::Text& picUrl = record->getPic_url();
         const host::Text& content = record->getAct_content();
         jumpUrl_ = record->getJumpurl();
         log.plLogInfo("setNoticeShowData 跳转地址为：" + text(jumpUrl_));
 
         const bool buttonShown = !host::isEmpty(jumpUrl_);
-        show(goButton_, buttonShown);
+        showView(views_.goButton, buttonShown);
 
-        richText_->setText(std::string());
+        views_.richText->setText(std::string());
         NoticeLayout kind = NoticeLayout::Nothing;
         if (!host::isEmpty(picUrl) && !host::isEmpty(content)) kind = NoticeLayout::PictureWithText;
         else if (!host::isEmpty(content)) kind = NoticeLayout::PlainText;
         else if (!host::isEmpty(picUrl)) kind = NoticeLayout::PictureOnly;
-        applyLayout(kind, buttonShown);
+        binder_.applyLayout(views_, kind, buttonShown);
         layout_ = kind;
 
         switch (kind) {
@@ -183,7 +122,7 @@ void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
             break;
         }
         if (kind == NoticeLayout::PictureWithText || kind == NoticeLayout::PictureOnly) {
-            ctx_->host().generalUtils().displayImage(picUrl, picture_, images_.file("tivoran_timelimit_icon"),
+            ctx_->host().generalUtils().displayImage(picUrl, views_.picture, builder_.pictures().file(pictures::tivoran_timelimit_icon),
                 ctx_->resourceIds().tivoran_timelimit_icon, "0");
         }
     }
@@ -197,51 +136,16 @@ void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
 // Markup past the text view's limits is refused there: the notice then shows no text, says why in
 // the log and shows the rest of itself.
 void NoticePage::showContent(const std::string& html) {
-    const ProtectedCall shown = protectedCall([&] { richText_->setContent(html); });
+    const ProtectedCall shown = protectedCall([&] { views_.richText->setContent(html); });
     if (!shown.ok) {
-        richText_->setText(std::string());
+        views_.richText->setText(std::string());
         ctx_->log().plLogError("setNoticeShowData the notice's text is not shown: " + shown.error);
     }
 }
 
-void NoticePage::applyLayout(NoticeLayout kind, bool buttonShown) {
-    const Scaling& s = ctx_->scaling();
-    auto m = [&s](int n) { return static_cast<float>(s.marginLeftTen(n)); };
-
-    show(title_, kind == NoticeLayout::PlainText);
-    show(picture_, kind == NoticeLayout::PictureWithText || kind == NoticeLayout::PictureOnly);
-    show(richText_, kind == NoticeLayout::PictureWithText || kind == NoticeLayout::PlainText);
-    show(textArea_, kind != NoticeLayout::Nothing);
-
-    tk::LayoutParams picture = kind == NoticeLayout::PictureOnly ? s.getRelaLayoutParams(MATCH_PARENT, MATCH_PARENT)
-                                                                 : s.getRelaLayoutParams(MATCH_PARENT, PICTURE_HEIGHT);
-    picture.addRule(ALIGN_PARENT_TOP);
-    picture.margins.top = m(PICTURE_TOP);
-    if (kind == NoticeLayout::PictureOnly) {
-        if (buttonShown) picture.addRule(ABOVE, noticeExchangeBtnID);
-        else picture.addRule(ALIGN_PARENT_BOTTOM);
-    }
-    picture_->setLayoutParams(picture);
-
-    // The text area sits below whatever is above it and, with the button shown, right on the
-    // button: it is drawn over the button, so it must never reach into the button's place.
-    tk::LayoutParams area = s.getRelaLayoutMatchParentParams();
-    area.margins.left = m(TEXT_SIDE);
-    area.margins.right = m(TEXT_SIDE);
-    area.margins.top = m(TEXT_TOP);
-    area.addRule(BELOW, kind == NoticeLayout::PlainText ? noticeADTitleID : noticeImageID);
-    if (buttonShown) {
-        area.addRule(ABOVE, noticeExchangeBtnID);
-    } else {
-        area.addRule(ALIGN_PARENT_BOTTOM);
-        area.margins.bottom = m(TEXT_BOTTOM_WITHOUT_BUTTON);
-    }
-    textArea_->setLayoutParams(area);
-}
-
 void NoticePage::setNoticeScrollY() {
     ctx_->log().plLogDebug("setNoticeScrollY");
-    if (textArea_) textArea_->scrollTo(0, 0);
+    if (views_.textArea) views_.textArea->scrollTo(0, 0);
 }
 
 bool NoticePage::isInTime() {
@@ -348,19 +252,9 @@ void NoticePage::noticeLogPort(const host::Text& url) {
 
 void NoticePage::destroyTivoranNotice() {
     const Log& log = ctx_->log();
-    const ImageBinder& images = ctx_->images();
     log.plLogDebug("destroyTivoranNotice start");
-    images.clearBitmap(title_, noChild);
-    title_.reset();
-    images.clearBitmap(goButton_, noChild);
-    goButton_.reset();
-    images.clearBitmap(picture_, noChild);
-    picture_.reset();
-    images.clearBitmap(textArea_, hasChild);
-    textArea_.reset();
-    richText_.reset();
-    if (root_) root_->removeAllViews();
-    root_.reset();
+    builder_.release(noticePageTable(), views_);
+    views_.richText.reset();
     log.plLogDebug("destroyTivoranNotice end");
 }
 

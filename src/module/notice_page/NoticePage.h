@@ -10,7 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "module/views/ScreenImages.h"
+#include "module/notice_page/NoticePageBinder.h"
+#include "module/notice_page/NoticePageViews.h"
+#include "module/views/ViewBuilder.h"
 #include "module/routes/NoticePageRoutes.h"
 #include "hostapi/HostViews.h"
 #include "hostapi/ResponseActInfoModel.h"
@@ -24,9 +26,6 @@ namespace opsui {
 
 class LuckyBagDetailDialog;
 class ScreenContext;
-
-/// How the page is laid out for a record, the first kind that fits.
-enum class NoticeLayout { PictureWithText, PlainText, PictureOnly, Nothing };
 
 class NoticePage final : public NoticePageRoutes {
 public:
@@ -45,19 +44,19 @@ public:
     void noticeLogPort(const host::Text& url) override;
     void destroyTivoranNotice();
 
-    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
-    const std::shared_ptr<tk::TextView>& title() const { return title_; }
-    const std::shared_ptr<tk::ImageButton>& goButton() const { return goButton_; }
-    const std::shared_ptr<tk::ImageView>& picture() const { return picture_; }
-    const std::shared_ptr<tk::ScrollView>& textArea() const { return textArea_; }
-    const std::shared_ptr<host::HtmlTextView>& richText() const { return richText_; }
+    const NoticePageViews& views() const { return views_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
+    const std::shared_ptr<tk::TextView>& title() const { return views_.title; }
+    const std::shared_ptr<tk::ImageButton>& goButton() const { return views_.goButton; }
+    const std::shared_ptr<tk::ImageView>& picture() const { return views_.picture; }
+    const std::shared_ptr<tk::ScrollView>& textArea() const { return views_.textArea; }
+    const std::shared_ptr<host::HtmlTextView>& richText() const { return views_.richText; }
     const host::ResponseActInfoModelPtr& currentRecord() const { return current_; }
     std::optional<std::int64_t> serverTime() const { return serverTime_; }
     /// The layout of the last bind of a present record.
     std::optional<NoticeLayout> layout() const { return layout_; }
 
 private:
-    void applyLayout(NoticeLayout kind, bool buttonShown);
     void showContent(const std::string& html);
     void goToTapped();
     void luckyBagTapped();
@@ -67,14 +66,10 @@ private:
 
     ScreenContext* ctx_;
     LuckyBagDetailDialog* detail_;
-    ScreenImages images_;
+    ViewBuilder builder_;
+    NoticePageBinder binder_;
     tk::Context* context_ = nullptr;
-    std::shared_ptr<tk::RelativeLayout> root_;
-    std::shared_ptr<tk::TextView> title_;
-    std::shared_ptr<tk::ImageButton> goButton_;
-    std::shared_ptr<tk::ImageView> picture_;
-    std::shared_ptr<tk::ScrollView> textArea_;
-    std::shared_ptr<host::HtmlTextView> richText_;
+    NoticePageViews views_;
     host::ResponseActInfoModelPtr current_;
     host::Text jumpUrl_;
     std::optional<std::int64_t> serverTime_;

@@ -1,6 +1,6 @@
 #pragma once
-// What the entry operations ask of the activities panel. The Module holds one; until the panel
-// is built it is the UnbuiltScreens stand-in. User-interface thread only.
+// What the entry operations ask of the activities panel. The Module holds one. User-interface
+// thread only.
 
 #include "hostapi/HostObject.h"
 

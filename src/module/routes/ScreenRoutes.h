@@ -1,7 +1,6 @@
 #pragma once
 // The screen each route reaches, behind the interface its callers use. The Module fills it with
-// the screens it owns (the stand-in of UnbuiltScreens where a screen is not built yet); tests may
-// put their own in.
+// the screens it owns; tests may put their own in.
 
 #include <memory>
 

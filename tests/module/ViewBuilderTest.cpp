@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "module/FakeHost.h"
+#include "module/Module.h"
+#include "module/base/ModuleError.h"
+#include "module/scaling/Scaling.h"
+#include "module/views/ViewBuilder.h"
+#include "toolkit/RelativeLayout.h"
+
+namespace opsui {
+namespace {
+
+using namespace tk::RelativeRule;
+
+tk::BitmapPtr bitmap(const std::string& source) {
+    auto b = std::make_shared<tk::Bitmap>();
+    b->width = 4;
+    b->height = 4;
+    b->pixels.assign(16, 0xFF112233);
+    b->source = source;
+    return b;
+}
+
+struct SmallViews {
+    std::shared_ptr<tk::RelativeLayout> root;
+    std::shared_ptr<tk::ImageView> icon;
+    std::shared_ptr<tk::RelativeLayout> box;
+    std::shared_ptr<tk::TextView> label;
+    std::shared_ptr<tk::ImageButton> badge;
+};
+
+struct OtherViews {
+    std::shared_ptr<tk::RelativeLayout> root;
+};
+
+// A root holding a picture, and a box holding a label and a drawable-only badge; released badge
+// first, then the box with its children, and the icon, leaving root and label to the final drop.
+const ViewTable& smallTable() {
+    using V = SmallViews;
+    static const ViewTable table{
+        .root = {.view = handle<&V::root>(),
+            .children =
+                {
+                    {.view = handle<&V::icon>(),
+                        .id = 7,
+                        .picture = pictures::tivoran_point,
+                        .size = {23, 27},
+                        .rules = {{ALIGN_PARENT_RIGHT}},
+                        .margins = {.left = 10, .top = -5}},
+                    {.view = handle<&V::box>(),
+                        .id = 8,
+                        .picture = pictures::tivoran_bg,
+                        .size = {WRAP_CONTENT, 40},
+                        .rules = {{BELOW, 7}},
+                        .children =
+                            {
+                                {.view = handle<&V::label>(),
+                                    .text = TextStyle{.text = "标题", .size = 14, .bold = true},
+                                    .gravity = tk::Gravity::CENTER,
+                                    .gone = true},
+                                {.view = handle<&V::badge>(),
+                                    .picture = pictures::tivoran_point.packagedOnly(),
+                                    .size = {10, 10}},
+                            }},
+                }},
+        .release = {
+            {handle<&V::badge>(), Release::ClearLayoutNinePatch},
+            {handle<&V::box>(), Release::ClearLayoutNinePatch, true},
+            {handle<&V::icon>(), Release::ClearBitmap},
+        }};
+    return table;
+}
+
+class ViewBuilderTest : public testing::Test {
+  protected:
+    ViewBuilderTest() {
+        host.resources.addDrawable("tivoran_point",
+            [] { return std::make_shared<tk::BitmapDrawable>(bitmap("drawable:tivoran_point")); });
+        host.resources.addDrawable("tivoran_bg", [] {
+            return std::make_shared<tk::NinePatchDrawable>(
+                bitmap("drawable:tivoran_bg"), tk::Insets{1, 1, 1, 1}, tk::Insets{});
+        });
+        host.resources.addStyle("drawDialog", {});
+        host.resources.addAnimation("fudai_animation", [] { return nullptr; });
+        module.setConsoleSink([this](const std::string& line) { console.push_back(line); });
+        module.loadScreenDpiAndResource(&host.context);
+        module.screenContext().panel().dir = "/res";
+        host.images.files["/res/tivoran_point.png"] = bitmap("file:tivoran_point.png");
+    }
+
+    test::FakeHost host;
+    Module module{host};
+    std::vector<std::string> console;
+    ViewBuilder builder{module.screenContext()};
+};
+
+TEST_F(ViewBuilderTest, the_tree_is_made_attached_in_order_scaled_and_its_handles_filled) {
+    SmallViews v;
+    const tk::ViewPtr root = builder.build(smallTable(), host.context, v);
+    const Scaling& s = module.scaling();
+
+    ASSERT_EQ(root, v.root);
+    EXPECT_EQ(root->parent(), nullptr);
+    ASSERT_EQ(v.root->childCount(), 2);
+    EXPECT_EQ(v.root->childAt(0), v.icon);
+    EXPECT_EQ(v.root->childAt(1), v.box);
+    ASSERT_EQ(v.box->childCount(), 2);
+    EXPECT_EQ(v.box->childAt(0), v.label);
+    EXPECT_EQ(v.box->childAt(1), v.badge);
+
+    const tk::LayoutParams& icon = *v.icon->layoutParams();
+    EXPECT_EQ(v.icon->id(), 7);
+    EXPECT_FLOAT_EQ(icon.width, static_cast<float>(s.RelaLayoutWidth(23)));
+    EXPECT_FLOAT_EQ(icon.height, static_cast<float>(s.RelaLayoutHeight(27)));
+    EXPECT_FLOAT_EQ(icon.margins.left, static_cast<float>(s.marginLeftTen(10)));
+    EXPECT_FLOAT_EQ(icon.margins.top, static_cast<float>(s.marginLeftTen(-5)));
+    EXPECT_EQ(icon.rule(ALIGN_PARENT_RIGHT), TRUE);
+    const tk::LayoutParams& box = *v.box->layoutParams();
+    EXPECT_EQ(box.width, WRAP_CONTENT);
+    EXPECT_EQ(box.rule(BELOW), 7);
+
+    EXPECT_EQ(v.label->text(), "标题");
+    EXPECT_TRUE(v.label->isBold());
+    EXPECT_EQ(v.label->visibility(), tk::Visibility::Gone);
+
+    // The file wins where there is one, at the node's design size; the drawable stands in
+    // otherwise, and a packaged-only picture never reads the resource directory.
+    EXPECT_EQ(v.icon->background()->source(), "file:tivoran_point.png");
+    EXPECT_EQ(v.box->background()->source(), "drawable:tivoran_bg");
+    EXPECT_EQ(v.badge->background()->source(), "drawable:tivoran_point");
+    ASSERT_EQ(host.images.decodes.size(), 2u);
+    EXPECT_EQ(host.images.decodes[0].path, "/res/tivoran_point.png");
+    EXPECT_EQ(host.images.decodes[0].width, 23);
+    EXPECT_EQ(host.images.decodes[0].height, 27);
+    EXPECT_EQ(host.images.decodes[1].path, "/res/tivoran_bg.png");
+}
+
+TEST_F(ViewBuilderTest, the_release_runs_its_steps_in_order_and_drops_every_handle) {
+    SmallViews v;
+    builder.build(smallTable(), host.context, v);
+    const std::shared_ptr<tk::RelativeLayout> box = v.box;
+    const std::shared_ptr<tk::ImageView> icon = v.icon;
+    const std::shared_ptr<tk::ImageButton> badge = v.badge;
+    console.clear();
+
+    builder.release(smallTable(), v);
+
+    std::vector<std::string> backgrounds;
+    for (const std::string& line : console) {
+        if (line.starts_with("recycle xxxx background ")) backgrounds.push_back(line.substr(24));
+    }
+    ASSERT_EQ(backgrounds.size(), 3u);
+    EXPECT_NE(backgrounds[0].find("drawable:tivoran_point"), std::string::npos);  // the badge
+    EXPECT_NE(backgrounds[1].find("drawable:tivoran_bg"), std::string::npos);  // the box
+    EXPECT_NE(backgrounds[2].find("file:tivoran_point.png"), std::string::npos);  // the icon
+    EXPECT_EQ(badge->background(), nullptr);
+    EXPECT_EQ(box->background(), nullptr);
+    EXPECT_EQ(box->childCount(), 0);  // with its children
+    EXPECT_EQ(icon->background(), nullptr);
+    EXPECT_FALSE(v.root || v.icon || v.box || v.label || v.badge);
+
+    // A second release finds nothing left and does nothing.
+    EXPECT_NO_THROW(builder.release(smallTable(), v));
+}
+
+TEST_F(ViewBuilderTest, a_picture_as_image_content_fills_the_image_and_leaves_the_background) {
+    using V = SmallViews;
+    const ViewTable table{.root = {.view = handle<&V::root>(),
+                              .children = {
+                                  {.view = handle<&V::icon>(),
+                                      .picture = pictures::tivoran_point,
+                                      .pictureAs = PictureAs::Image,
+                                      .size = {23, 27}},
+                                  {.view = handle<&V::badge>(),
+                                      .picture = pictures::tivoran_point.packagedOnly(),
+                                      .pictureAs = PictureAs::Image,
+                                      .size = {10, 10}},
+                              }}};
+    SmallViews v;
+    builder.build(table, host.context, v);
+    EXPECT_EQ(v.icon->drawable()->source(), "file:tivoran_point.png");
+    EXPECT_EQ(v.badge->drawable()->source(), "drawable:tivoran_point");
+    EXPECT_EQ(v.icon->background(), nullptr);
+    EXPECT_EQ(v.badge->background(), nullptr);
+    EXPECT_EQ(host.images.decodes.size(), 1u);
+
+    // Image content needs an image view, whichever way the picture is read.
+    for (const Picture& picture :
+        {pictures::tivoran_point, pictures::tivoran_point.packagedOnly()}) {
+        EXPECT_THROW(builder.pictures().bind(v.root, picture, 1, 1, PictureAs::Image), ModuleError);
+    }
+}
+
+TEST_F(ViewBuilderTest, a_table_that_cannot_be_built_as_written_is_a_module_error) {
+    using V = SmallViews;
+    struct Case {
+        const char* what;
+        ViewTable table;
+    };
+    const Case cases[] = {
+        {"a text style on an image view",
+            {.root = {.view = handle<&V::icon>(), .text = TextStyle{.text = "x"}}}},
+        {"a scale type on a container",
+            {.root = {.view = handle<&V::root>(), .scaleType = tk::ScaleType::FitXY}}},
+        {"children under a view that holds none",
+            {.root = {.view = handle<&V::label>(), .children = {{.view = handle<&V::icon>()}}}}},
+        {"a node of another screen's views", {.root = {.view = handle<&OtherViews::root>()}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallViews v;
+        EXPECT_THROW(builder.build(c.table, host.context, v), ModuleError);
+    }
+}
+
+}  // namespace
+}  // namespace opsui
