@@ -52,7 +52,8 @@ record() {
       echo "record: $scenario did not pass (see $out/$name.log)" >&2
       failed=1
     fi
-    rm -f "$out/$name.log"
+    # What the run took and where it wrote are no behaviour.
+    rm -f "$out/$name.log" "$out/$name/result.json"
   done
   if [ -x "$tests" ]; then
     OPSUI_RECORD_DIR="$out/hostile" OPSUI_SOURCE_DIR="$PWD" "$tests" --gtest_filter='HostileScenarioTest.*' >/dev/null \
