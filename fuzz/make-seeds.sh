@@ -29,9 +29,12 @@ repeat 'plain notice text ' 600000 >"$html/plain-10mb"
 scenario="$dir/ScenarioFuzz"
 { printf '{"steps": [{"call": "noticeLogPort", "args": '; repeat '[' 20000; repeat ']' 20000; printf '}]}'; } >"$scenario/deep-20000"
 { printf '{"steps": ['; repeat '{"advance": 3600000}, ' 1025; printf '{"advance": 1}]}'; } >"$scenario/advance-1026"
+{ printf '{"steps": ['; repeat '{}, ' 16000; printf '{}]}'; } >"$scenario/objects-16001"
 { printf '{"fixture": {"device": {"width": '; repeat 9 400; printf '}}, "steps": []}'; } >"$scenario/width-400-digits"
 
 fixture="$dir/FixtureFuzz"
 { printf '{"host": {"dataMap": {"20112": ['; repeat '{"act_id": "1", "act_style": "25"}, ' 10000; printf '{}]}}}'; } >"$fixture/records-10001"
+# A list of objects read in time growing with its square (63 KB passed the fuzzer's timeout).
+{ printf '{"host": {"dataMap": {"20112": ['; repeat '{}, ' 16000; printf '{}]}}}'; } >"$fixture/objects-16001"
 { printf '{"host": {"sdk_act_id": '; repeat '[' 20000; repeat ']' 20000; printf '}}'; } >"$fixture/deep-20000"
 { printf '{"host": {"dataMap": {"20112": [{"act_title": "'; repeat 'title' 2000000; printf '"}]}}}'; } >"$fixture/title-10mb"
