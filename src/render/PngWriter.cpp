@@ -9,6 +9,8 @@
 #include <memory>
 #include <new>
 
+#include "render/NoFollowFile.h"
+
 namespace render {
 
 namespace {
@@ -138,7 +140,8 @@ bool PngWriter::encodeTo(Sink& sink, const unsigned char* data, std::ptrdiff_t s
 bool PngWriter::encodeToFile(const unsigned char* data, std::ptrdiff_t stride, int width, int height,
     bool premultiplied, const std::filesystem::path& path) {
     if (width <= 0 || height <= 0 || width > MAX_WIDTH) return false;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    // A symbolic link at the name is refused, never written through.
+    std::unique_ptr<std::FILE, FileCloser> file(openForWriting(path));
     if (!file) return false;
     std::setvbuf(file.get(), nullptr, _IOFBF, FILE_BUFFER_BYTES);
     Sink sink{file.get(), nullptr};

@@ -1,6 +1,8 @@
 #include "sim/runner/ScenarioRunner.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 
 #include "module/Module.h"
 #include "render/ImageDiff.h"
+#include "render/NoFollowFile.h"
 #include "render/PngCodec.h"
 #include "render/PngWriteQueue.h"
 #include "render/Renderer.h"
@@ -103,10 +106,14 @@ std::string readFile(const fs::path& path) {
 }
 
 void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) throw OutputError("cannot write " + path.string());
+    // A symbolic link at the name is refused, never written through.
+    std::FILE* file = render::openForWriting(path);
+    if (file == nullptr) {
+        const bool link = errno == ELOOP;
+        throw OutputError("cannot write " + path.string() + (link ? ": it is a symbolic link, which outputs never follow" : ": " + std::string(std::strerror(errno))));
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written) throw OutputError("cannot write " + path.string());
 }
 
 // report.html and the JUnit file, as the options ask; one that cannot be written fails the run.
@@ -332,14 +339,22 @@ struct ScenarioRunner::Impl {
 
     // Compares a screenshot with its golden picture, or records it; what the step line adds.
     std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture) {
+        // The name is checked to lie in the scenario's folder when the file is read; a symbolic
+        // link on the way (a linked folder, or a linked file in the golden's place) must not
+        // lead the picture read or written anywhere else.
+        const std::optional<fs::path> real = render::resolveInside(scenario.baseDir, s.golden);
+        if (!real) {
+            throw StepError("golden", "the golden " + s.golden + " leads outside the scenario's folder " +
+                scenario.baseDir.string() + " through a symbolic link");
+        }
         const fs::path golden = scenario.baseDir / s.golden;
         if (options.record) {
             std::error_code ec;
-            fs::create_directories(golden.parent_path(), ec);
-            if (ec || !render::writePng(picture, golden)) throw OutputError("cannot write " + golden.string());
+            fs::create_directories(real->parent_path(), ec);
+            if (ec || !render::writePng(picture, *real)) throw OutputError("cannot write " + golden.string());
             return "; golden recorded: " + golden.string();
         }
-        const auto expected = render::decodePngFile(golden);
+        const auto expected = render::decodePngFile(*real);
         if (!expected) {
             failure = "no golden picture " + golden.string() + " can be read (write it with --record)";
             return {};
