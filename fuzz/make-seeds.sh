@@ -4,7 +4,7 @@
 # Usage: fuzz/make-seeds.sh DIR
 set -euo pipefail
 dir="$1"
-mkdir -p "$dir"/{FixtureFuzz,ScenarioFuzz,NoticeHtmlFuzz}
+mkdir -p "$dir"/{FixtureFuzz,ScenarioFuzz,NoticeHtmlFuzz,ViewerRequestFuzz}
 
 repeat() {  # repeat TEXT COUNT (TEXT of ASCII without line feeds)
   yes -- "$1" | tr -d '\n' | head -c $((${#1} * $2)) || true
@@ -38,3 +38,7 @@ fixture="$dir/FixtureFuzz"
 { printf '{"host": {"dataMap": {"20112": ['; repeat '{}, ' 16000; printf '{}]}}}'; } >"$fixture/objects-16001"
 { printf '{"host": {"sdk_act_id": '; repeat '[' 20000; repeat ']' 20000; printf '}}'; } >"$fixture/deep-20000"
 { printf '{"host": {"dataMap": {"20112": [{"act_title": "'; repeat 'title' 2000000; printf '"}]}}}'; } >"$fixture/title-10mb"
+
+viewer="$dir/ViewerRequestFuzz"
+# Arguments nested 100,000 deep in 200 KB took a server thread's stack.
+{ printf '\000POST /api/call\n{"name": "noticeLogPort", "args": '; repeat '[' 100000; repeat ']' 100000; printf '}'; } >"$viewer/deep-args-100000"
