@@ -97,10 +97,14 @@ void SimImages::clearMemoryCache() {
     drawn_.clear();
 }
 
-tk::BitmapPtr SimImages::safeDecodeStream(const std::string& path, int /*width*/, int /*height*/) {
-    // The files are generated at their design size; decoding at that size needs no resampling.
-    // A file decoded before and unchanged on disk is the bitmap decoded then.
-    return host_->environment().bitmapCache()->decodeFile(path);
+tk::BitmapPtr SimImages::safeDecodeStream(const std::string& path, int width, int height) {
+    // The generated files are at their design size and decode whole; a larger one decodes no
+    // larger than this size needs. A file decoded before and unchanged on disk is the bitmap
+    // decoded then. Past the process's budget of decoded pictures the view gets its default.
+    std::string refused;
+    tk::BitmapPtr bitmap = host_->environment().bitmapCache()->decodeFile(path, width, height, &refused);
+    if (!refused.empty()) host_->transcript().console("ImageUtil.safeDecodeStream: the picture " + refused);
+    return bitmap;
 }
 
 }  // namespace sim
