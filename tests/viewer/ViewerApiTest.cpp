@@ -308,6 +308,12 @@ TEST_F(ViewerApiTest, files_outside_the_folder_are_neither_written_nor_opened) {
     post("/api/open", {{"path", "inside.json"}});
     EXPECT_EQ(get("/api/state")["name"], "inside");
     EXPECT_EQ(get("/api/state")["screen"]["width"], 800);
+    // A scenario opened from the folder is read with the scenario reader's limits too.
+    std::ofstream(folder_ / "deep.json") << R"({"steps": [{"call": "noticeLogPort", "args": )" << std::string(100000, '[')
+                                          << std::string(100000, ']') << "}]}";
+    const ApiResponse deep = request("POST", "/api/open", R"({"path": "deep.json"})");
+    EXPECT_EQ(deep.status, 400) << deep.body;
+    EXPECT_THAT(deep.body, HasSubstr("nest deeper than 64 levels"));
     // A step's golden read through the linked folder was copied into the output beside its screenshot.
     fs::copy_file(sourceDir() / "tests" / "render" / "reference" / "display_list_operations.png", outside / "g.png");
     const ApiResponse golden = request("POST", "/api/step", R"({"step": {"screenshot": "g", "golden": "link-out/g.png"}})");
