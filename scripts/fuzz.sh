@@ -43,7 +43,12 @@ for target in "${targets[@]}"; do
   # Then fuzzing, from the committed seeds and what earlier runs found; inputs grow to 64 KiB at
   # most. The large written seeds were played whole above: mutated, each would cost a second
   # or more an input and hold the rate of the whole run down to a few inputs a second.
-  if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=65536 \
+  # A whole session reaches some 60,000 features an input, and the entropic schedule's
+  # bookkeeping of them took a third of its time: that target runs the plain schedule (twice
+  # the inputs a second).
+  extra=()
+  [ "$target" = SessionFuzz ] && extra+=(-entropic=0)
+  if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=65536 "${extra[@]}" \
       -artifact_prefix="$out/" -print_final_stats=1 "$out/corpus" "fuzz/corpus/$target" >"$out/fuzz.log" 2>&1; then
     echo "$target: found a fault, see $out/fuzz.log and $out/" >&2
     status=1
