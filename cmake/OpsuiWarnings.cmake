@@ -6,6 +6,12 @@ function(opsui_warnings target)
   if(OPSUI_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # Every program carries the sanitizers' defaults and leak suppressions; a sanitized build then
+  # runs as it is, and its status 4 means a report.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp")
+  endif()
 endfunction()
 
 # A library made of every .cpp below its folder, with includes absolute from src/.

@@ -1,6 +1,7 @@
 // Whole sessions from fuzzed bytes: each byte picks the next choice of a random session (entry
 // operations in any order with absent arguments, taps, clock steps, answers). After every step
 // the dialogs must be sound, and after onDestory the views must be back to where they began.
+// The fixture, the image set and the decoded pictures are made once per process.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "render/BitmapCache.h"
 #include "render/DefaultImageSet.h"
 #include "sim/Fixture.h"
 #include "sim/runner/RandomSession.h"
@@ -27,9 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         render::writeImageSet(dir);
         return dir;
     }();
+    // One cache of decoded pictures for every session: the files never change, and decoding the
+    // image set again for each input would cost more than the session itself.
+    static const auto bitmaps = std::make_shared<render::BitmapCache>();
     sim::SimOptions options;
     options.renderFont = false;
     options.resourceDir = images;
+    options.bitmaps = bitmaps;
     sim::RandomSession session(fixture, options, choose);
     std::string log;
     while (at < size) {

@@ -4,7 +4,7 @@
 # Usage: fuzz/make-seeds.sh DIR
 set -euo pipefail
 dir="$1"
-mkdir -p "$dir"/{FixtureFuzz,ScenarioFuzz,NoticeHtmlFuzz}
+mkdir -p "$dir"/{FixtureFuzz,ScenarioFuzz,NoticeHtmlFuzz,ViewerRequestFuzz,PngFuzz}
 
 repeat() {  # repeat TEXT COUNT (TEXT of ASCII without line feeds)
   yes -- "$1" | tr -d '\n' | head -c $((${#1} * $2)) || true
@@ -29,9 +29,30 @@ repeat 'plain notice text ' 600000 >"$html/plain-10mb"
 scenario="$dir/ScenarioFuzz"
 { printf '{"steps": [{"call": "noticeLogPort", "args": '; repeat '[' 20000; repeat ']' 20000; printf '}]}'; } >"$scenario/deep-20000"
 { printf '{"steps": ['; repeat '{"advance": 3600000}, ' 1025; printf '{"advance": 1}]}'; } >"$scenario/advance-1026"
+{ printf '{"steps": ['; repeat '{}, ' 16000; printf '{}]}'; } >"$scenario/objects-16001"
 { printf '{"fixture": {"device": {"width": '; repeat 9 400; printf '}}, "steps": []}'; } >"$scenario/width-400-digits"
 
 fixture="$dir/FixtureFuzz"
 { printf '{"host": {"dataMap": {"20112": ['; repeat '{"act_id": "1", "act_style": "25"}, ' 10000; printf '{}]}}}'; } >"$fixture/records-10001"
+# A list of objects read in time growing with its square (63 KB passed the fuzzer's timeout).
+{ printf '{"host": {"dataMap": {"20112": ['; repeat '{}, ' 16000; printf '{}]}}}'; } >"$fixture/objects-16001"
 { printf '{"host": {"sdk_act_id": '; repeat '[' 20000; repeat ']' 20000; printf '}}'; } >"$fixture/deep-20000"
 { printf '{"host": {"dataMap": {"20112": [{"act_title": "'; repeat 'title' 2000000; printf '"}]}}}'; } >"$fixture/title-10mb"
+
+viewer="$dir/ViewerRequestFuzz"
+# Arguments nested 100,000 deep in 200 KB took a server thread's stack.
+{ printf '\000POST /api/call\n{"name": "noticeLogPort", "args": '; repeat '[' 100000; repeat ']' 100000; printf '}'; } >"$viewer/deep-args-100000"
+
+# A valid 8192 x 8192 picture of one colour: about 260 KB that decode to 256 MiB.
+python3 - "$dir/PngFuzz/bomb-8192" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+side = 8192
+row = b"\0" + b"\x20\0\0\xff" * side
+z = zlib.compressobj(9)
+data = b"".join(z.compress(row) for _ in range(side)) + z.flush()
+with open(sys.argv[1], "wb") as f:
+    f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", data) + chunk(b"IEND", b""))
+PY

@@ -11,18 +11,15 @@ seconds="${1:-300}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(FixtureFuzz ScenarioFuzz NoticeHtmlFuzz PngFuzz SessionFuzz CApiFuzz)
+  targets=(FixtureFuzz ScenarioFuzz NoticeHtmlFuzz PngFuzz SessionFuzz CApiFuzz ViewerRequestFuzz)
 fi
 
 . scripts/build-jobs.sh
 bash scripts/bootstrap.sh
 jobs="$(opsui_jobs)"
 [ "$jobs" -gt 8 ] && jobs=8
-# The build runs a sanitized tool (the image generator); the font libraries' own lasting
-# allocations are suppressed as in the asan tests.
-export ASAN_OPTIONS="detect_leaks=1:exitcode=4"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=4"
+# The sanitizers' options and leak suppressions are compiled into every program (the image
+# generator the build runs too, cmake/SanitizerDefaults.cpp).
 cmake --preset fuzz >/dev/null
 SCRIPT_ARGS="$seconds ${targets[*]}" opsui_build fuzz "$jobs" "${targets[@]}"
 bash fuzz/make-seeds.sh build-fuzz/seeds
@@ -44,13 +41,21 @@ for target in "${targets[@]}"; do
     continue
   fi
   slowest="$(grep -E '^Executed .* in [0-9]+ ms' "$out/seeds.log" | sort -t' ' -k4 -n | tail -1 || true)"
-  # Then fuzzing, from the seeds and what earlier runs found; inputs grow to 64 KiB at most.
-  if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=65536 \
-      -artifact_prefix="$out/" -print_final_stats=1 "$out/corpus" "${seeds[@]}" >"$out/fuzz.log" 2>&1; then
+  # Then fuzzing, from the committed seeds and what earlier runs found; inputs grow to 64 KiB at
+  # most. The large written seeds were played whole above: mutated, each would cost a second
+  # or more an input and hold the rate of the whole run down to a few inputs a second.
+  # A whole session reaches some 60,000 features an input, and the entropic schedule's
+  # bookkeeping of them took a third of its time: that target runs the plain schedule (twice
+  # the inputs a second).
+  extra=()
+  [ "$target" = SessionFuzz ] && extra+=(-entropic=0)
+  if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=65536 "${extra[@]}" \
+      -artifact_prefix="$out/" -print_final_stats=1 "$out/corpus" "fuzz/corpus/$target" >"$out/fuzz.log" 2>&1; then
     echo "$target: found a fault, see $out/fuzz.log and $out/" >&2
     status=1
   fi
-  runs="$(grep -E '^stat::number_of_executed_units' "$out/fuzz.log" | awk '{print $2}' || true)"
-  echo "$target: ${#files[@]} seeds (slowest: ${slowest#Executed }), ${runs:-?} executions in ${seconds} s"
+  runs="$(grep -E '^stat::number_of_executed_units' "$out/fuzz.log" | awk '{print $2}' | tail -1 || true)"
+  rate="$(grep -E '^stat::average_exec_per_sec' "$out/fuzz.log" | awk '{print $2}' | tail -1 || true)"
+  echo "$target: ${#files[@]} seeds (slowest: ${slowest#Executed }), ${runs:-?} executions in ${seconds} s (${rate:-?} a second)"
 done
 exit "$status"

@@ -12,7 +12,7 @@ std::size_t pixelBytes(const tk::BitmapPtr& bitmap) { return bitmap ? bitmap->by
 
 }  // namespace
 
-tk::BitmapPtr BitmapCache::decodeFile(const std::string& path) {
+tk::BitmapPtr BitmapCache::decodeFile(const std::string& path, int width, int height, std::string* refused) {
     struct stat st {};
     auto it = files_.find(path);
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -23,7 +23,10 @@ tk::BitmapPtr BitmapCache::decodeFile(const std::string& path) {
         static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
         static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_dev)};
     if (it != files_.end()) {
-        if (it->second.stamp == stamp) {
+        const Entry& e = it->second;
+        // Decoded at least as finely as this bind needs (or not decodable at all).
+        const bool fine = !e.bitmap || e.sample <= sampleFor(e.sourceWidth, e.sourceHeight, width, height);
+        if (e.stamp == stamp && fine) {
             ++stats_.hits;
             recent_.splice(recent_.begin(), recent_, it->second.recent);
             return it->second.bitmap;
@@ -32,11 +35,13 @@ tk::BitmapPtr BitmapCache::decodeFile(const std::string& path) {
     }
 
     ++stats_.decodes;
-    tk::BitmapPtr bitmap = decodePngFile(path);
+    PngDecode decoded = decodePngFileFor(path, width, height);
+    if (refused && !decoded.refused.empty()) *refused = decoded.refused;
+    tk::BitmapPtr bitmap = decoded.bitmap;
     // A picture larger than the whole bound is handed out but not kept.
     if (pixelBytes(bitmap) > maxBytes_) return bitmap;
     recent_.push_front(path);
-    files_.emplace(path, Entry{stamp, bitmap, recent_.begin()});
+    files_.emplace(path, Entry{stamp, bitmap, recent_.begin(), decoded.sourceWidth, decoded.sourceHeight, decoded.sample});
     fileBytes_ += pixelBytes(bitmap);
     trim(&path);
     return bitmap;

@@ -40,7 +40,11 @@ public:
 
     /// The PNG file at `path` as a bitmap (source "file:NAME.png"), decoded when it was not yet
     /// or has changed since; null when it is missing, not a regular file or does not decode.
-    tk::BitmapPtr decodeFile(const std::string& path);
+    /// Decoded no larger than needed at `width` x `height` (see decodePngFileFor; whole when
+    /// either is 0 or less); one decoded smaller than a later bind needs decodes again. A decode
+    /// the process's budget of decoded bytes refused gives null and sets `refused` to why, once
+    /// for the file until it changes.
+    tk::BitmapPtr decodeFile(const std::string& path, int width = 0, int height = 0, std::string* refused = nullptr);
 
     /// The premultiplied surface of any bitmap (from a file or not), made once while the bitmap
     /// lives; valid until the next prune().
@@ -69,6 +73,9 @@ private:
         FileStamp stamp;
         tk::BitmapPtr bitmap;  // null: the file did not decode
         std::list<std::string>::iterator recent;
+        int sourceWidth = 0;  // the file's size, and the reduction the bitmap was decoded at
+        int sourceHeight = 0;
+        int sample = 1;
     };
 
     void forget(std::unordered_map<std::string, Entry>::iterator it);

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "render/NoFollowFile.h"
+
 namespace render {
 
 namespace {
@@ -217,7 +219,8 @@ bool PngWriter::encodeTo(std::string& out, const unsigned char* data, std::ptrdi
 bool PngWriter::encodeToFile(const unsigned char* data, std::ptrdiff_t stride, int width, int height,
     bool premultiplied, const std::filesystem::path& path) {
     if (width <= 0 || height <= 0 || width > MAX_WIDTH) return false;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    // A symbolic link at the name is refused, never written through.
+    std::unique_ptr<std::FILE, FileCloser> file(openForWriting(path));
     if (!file) return false;
     const bool ok = encodeTo(file_, data, stride, width, height, premultiplied) &&
         std::fwrite(file_.data(), 1, file_.size(), file.get()) == file_.size();

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "toolkit/Limits.h"
+
 namespace sim::limits {
 
 /// A scenario or fixture file, in bytes.
@@ -15,11 +17,12 @@ inline constexpr int MAX_JSON_DEPTH = 64;
 /// Entries of one list of host data (a channel's records, an id list, a record's list member)
 /// and names in one resources list.
 inline constexpr std::size_t MAX_LIST_LENGTH = 10000;
-/// The device's width and height in pixels, each from 1 to this.
-inline constexpr double MAX_DEVICE_SIDE = 4096;
-/// The device's scaled density, from MIN_DENSITY to MAX_DENSITY.
-inline constexpr double MIN_DENSITY = 0.1;
-inline constexpr double MAX_DENSITY = 16;
+/// The device's width and height in pixels, each from 1 to this, and its scaled density, from
+/// MIN_DENSITY to MAX_DENSITY: the module's own bounds, so that every device taken here is one
+/// the module takes.
+inline constexpr double MAX_DEVICE_SIDE = tk::limits::MAX_SCREEN_SIDE;
+inline constexpr double MIN_DENSITY = tk::limits::MIN_DENSITY;
+inline constexpr double MAX_DENSITY = tk::limits::MAX_DENSITY;
 /// A network picture's width and height in pixels, each from 1 to this.
 inline constexpr int MAX_PICTURE_SIDE = 4096;
 /// One clock step (an advance step), an answer's delay and the picture delay, in milliseconds:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,10 +99,25 @@ private:
     std::vector<std::string> files_;
 };
 
+// A package drawable is the same picture for every host, and drawing one costs far more than a
+// host's start, so each is drawn once per process and shared; nothing changes a drawn bitmap.
+tk::BitmapPtr drawnDefault(const std::string& name) {
+    static std::mutex lock;
+    static std::map<std::string, tk::BitmapPtr> drawn;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto it = drawn.find(name);
+    if (it == drawn.end()) {
+        const render::ImageSpec* spec = render::findImageSpec(name);
+        if (!spec) return nullptr;
+        it = drawn.emplace(name, render::drawDefaultImage(*spec)).first;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 SimEnvironment::SimEnvironment(const std::optional<DeviceSpec>& device, const ResourceSpec& resources, SimOptions options)
-    : bitmaps_(std::make_shared<render::BitmapCache>()), device_(device.value_or(DeviceSpec{})) {
+    : bitmaps_(options.bitmaps ? options.bitmaps : std::make_shared<render::BitmapCache>()), device_(device.value_or(DeviceSpec{})) {
     if (options.renderFont) text_ = std::make_unique<render::PangoTextMeasurer>();
     else text_ = std::make_unique<tk::FixedWidthTextMeasurer>();
     const float across = static_cast<float>(std::max(device_.width, device_.height));
@@ -170,18 +187,14 @@ tk::Insets SimEnvironment::ninePatchInsets(const std::string& name) {
 }
 
 tk::DrawablePtr SimEnvironment::makeDrawable(const std::string& name) {
-    auto it = drawn_.find(name);
-    if (it == drawn_.end()) {
-        const render::ImageSpec* spec = render::findImageSpec(name);
-        if (!spec) return nullptr;
-        it = drawn_.emplace(name, render::drawDefaultImage(*spec)).first;
-    }
+    const tk::BitmapPtr drawn = drawnDefault(name);
+    if (!drawn) return nullptr;
     // Read at every lookup, so a host step that changes the nine-patch list shows at the next bind.
     if (listed(spec_.ninePatchDrawables, name)) {
         const tk::Insets insets = ninePatchInsets(name);
-        return std::make_shared<tk::NinePatchDrawable>(it->second, insets, insets);
+        return std::make_shared<tk::NinePatchDrawable>(drawn, insets, insets);
     }
-    return std::make_shared<tk::BitmapDrawable>(it->second);
+    return std::make_shared<tk::BitmapDrawable>(drawn);
 }
 
 void SimEnvironment::registerDrawable(const std::string& name) {

@@ -27,6 +27,9 @@ struct SimOptions {
     std::optional<std::filesystem::path> resourceDir;
     /// Measure text with the renderer's font (true) or with the fixed-width measurer (false).
     bool renderFont = true;
+    /// The cache of decoded pictures to use, shared with the other hosts of the process that are
+    /// given it (a fuzzer's sessions); null: the host makes its own.
+    std::shared_ptr<render::BitmapCache> bitmaps = nullptr;
 };
 
 class SimEnvironment {
@@ -79,7 +82,6 @@ private:
     std::filesystem::path resourceDir_;
     bool ownsResourceDir_ = false;
     std::set<std::string> registered_;
-    std::map<std::string, tk::BitmapPtr> drawn_;
 };
 
 }  // namespace sim

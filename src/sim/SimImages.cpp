@@ -1,5 +1,9 @@
 #include "sim/SimImages.h"
 
+#include <map>
+#include <mutex>
+#include <tuple>
+
 #include "render/DefaultImageSet.h"
 #include "sim/HostArgs.h"
 #include "sim/SimHost.h"
@@ -8,6 +12,35 @@
 namespace sim {
 
 using namespace opsui::host;
+
+namespace {
+
+// A network picture is drawn from its size, colour, label and address alone, and drawing one
+// costs more than most steps, so the pictures drawn are shared by every host of the process
+// (a fuzzer's sessions draw the same few again and again), up to a bound in bytes; nothing
+// changes a drawn bitmap.
+tk::BitmapPtr drawnPicture(const NetworkImage& image, const std::string& label, const std::string& address) {
+    constexpr std::size_t MAX_SHARED_BYTES = std::size_t{64} << 20;
+    using Key = std::tuple<int, int, tk::ColorInt, std::string>;
+    static std::mutex lock;
+    static std::map<Key, tk::BitmapPtr> shared;
+    static std::size_t sharedBytes = 0;
+    Key key{image.width, image.height, image.color, address};
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (auto it = shared.find(key); it != shared.end()) return it->second;
+    }
+    auto bitmap = std::make_shared<tk::Bitmap>(render::drawLabelledPicture(image.width, image.height, image.color, label));
+    bitmap->source = "url:" + address;
+    const std::lock_guard<std::mutex> hold(lock);
+    if (sharedBytes + bitmap->byteCount() <= MAX_SHARED_BYTES) {
+        sharedBytes += bitmap->byteCount();
+        shared.emplace(std::move(key), bitmap);
+    }
+    return bitmap;
+}
+
+}  // namespace
 
 void SimImages::addImages(const std::map<std::string, NetworkImage>& images) {
     for (const auto& [address, image] : images) images_[address] = image;
@@ -27,8 +60,7 @@ tk::BitmapPtr SimImages::networkBitmap(const std::string& address) {
     if (const auto slash = label.find_last_of('/'); slash != std::string::npos && slash + 1 < label.size()) {
         label = label.substr(slash + 1);
     }
-    auto bitmap = std::make_shared<tk::Bitmap>(render::drawLabelledPicture(image.width, image.height, image.color, label));
-    bitmap->source = "url:" + address;
+    auto bitmap = drawnPicture(image, label, address);
     drawn_[address] = Drawn{image, bitmap};
     return bitmap;
 }
@@ -67,10 +99,14 @@ void SimImages::clearMemoryCache() {
     host_->record("GeneralUtils.clearMemoryCache", Json::array());
 }
 
-tk::BitmapPtr SimImages::safeDecodeStream(const std::string& path, int /*width*/, int /*height*/) {
-    // The files are generated at their design size; decoding at that size needs no resampling.
-    // A file decoded before and unchanged on disk is the bitmap decoded then.
-    return host_->environment().bitmapCache()->decodeFile(path);
+tk::BitmapPtr SimImages::safeDecodeStream(const std::string& path, int width, int height) {
+    // The generated files are at their design size and decode whole; a larger one decodes no
+    // larger than this size needs. A file decoded before and unchanged on disk is the bitmap
+    // decoded then. Past the process's budget of decoded pictures the view gets its default.
+    std::string refused;
+    tk::BitmapPtr bitmap = host_->environment().bitmapCache()->decodeFile(path, width, height, &refused);
+    if (!refused.empty()) host_->transcript().console("ImageUtil.safeDecodeStream: the picture " + refused);
+    return bitmap;
 }
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include "render/NoFollowFile.h"
 #include "toolkit/Looper.h"
 
 namespace sim {
@@ -76,7 +77,8 @@ void Transcript::add(Json line) {
 
 bool Transcript::streamTo(const std::filesystem::path& path, LineWriter writer) {
     closeStream();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    // A symbolic link at the name is refused, never written through.
+    std::unique_ptr<std::FILE, FileCloser> file(render::openForWriting(path));
     if (!file) return false;
     std::setvbuf(file.get(), nullptr, _IOFBF, STREAM_BUFFER_BYTES);
     stream_ = std::move(file);
@@ -101,7 +103,7 @@ std::vector<std::string> Transcript::readBack(std::size_t from, std::size_t to) 
     from = std::max(from, streamFirst_);
     if (from >= end) return out;
     flushStream();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(streamPath_.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(render::openForReading(streamPath_));
     const std::uint64_t begin = streamOffsets_[from - streamFirst_];
     const std::uint64_t stop = end - streamFirst_ < streamOffsets_.size() ? streamOffsets_[end - streamFirst_] : streamBytes_;
     if (!file || fseeko(file.get(), static_cast<off_t>(begin), SEEK_SET) != 0) {

@@ -21,9 +21,11 @@ inline constexpr std::size_t MAX_LIST_LENGTH = 10000;
 /// A text's size in pixels, from 0 to this.
 inline constexpr float MAX_TEXT_SIZE_PX = 4096;
 /// The screen's width and height in pixels, each from 1 to this.
-inline constexpr float MAX_SCREEN_SIDE = 4096;
-/// The screen's density and scaled density, from MIN_DENSITY to MAX_DENSITY.
-inline constexpr float MIN_DENSITY = 0.1f;
-inline constexpr float MAX_DENSITY = 16;
+inline constexpr double MAX_SCREEN_SIDE = 4096;
+/// The screen's density and scaled density, from MIN_DENSITY to MAX_DENSITY. Held as doubles,
+/// the type every reading is compared in: the float nearest 0.1 lies above 0.1, so a bound held
+/// in float refused the density 0.1 itself.
+inline constexpr double MIN_DENSITY = 0.1;
+inline constexpr double MAX_DENSITY = 16;
 
 }  // namespace tk::limits

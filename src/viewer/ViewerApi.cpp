@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/JsonReader.h"
 #include "sim/runner/Scenario.h"
 #include "viewer/AccessToken.h"
 #include "viewer/PageAssets.h"
@@ -28,9 +29,11 @@ Json bodyOf(const ApiRequest& request) {
     if (request.body.empty()) return Json::object();
     Json body;
     try {
-        body = Json::parse(request.body);
-    } catch (const Json::parse_error&) {
-        throw BadRequest("the request's body is not valid JSON");
+        // The scenario reader's limits hold here too: a body nested past them would take the
+        // steps that read it down with it.
+        body = sim::JsonReader::parse(request.body);
+    } catch (const sim::JsonError& e) {
+        throw BadRequest(std::string("the request's body: ") + e.what());
     }
     if (!body.is_object()) throw BadRequest("the request's body must be a JSON object");
     return body;

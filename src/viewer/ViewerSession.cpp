@@ -7,6 +7,7 @@
 #include "module/Module.h"
 #include "render/PngCodec.h"
 #include "render/Renderer.h"
+#include "sim/JsonReader.h"
 #include "sim/Transcript.h"
 #include "sim/runner/ViewFinder.h"
 #include "sim/runner/ViewTreeDump.h"
@@ -26,19 +27,20 @@ public:
     NullStream() : std::ostream(nullptr) {}
 };
 
+// Files are read, and their JSON parsed, within the scenario reader's limits (16 MiB, 64 levels).
 std::string readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw sim::ScenarioError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return sim::JsonReader::readFile(path);
+    } catch (const sim::JsonError& e) {
+        throw sim::ScenarioError(path.string() + ": " + e.what());
+    }
 }
 
 Json parseJson(const std::string& text, const std::string& fileName) {
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw sim::ScenarioError(fileName + ": not valid JSON: " + e.what());
+        return sim::JsonReader::parse(text);
+    } catch (const sim::JsonError& e) {
+        throw sim::ScenarioError(fileName + ": " + e.what());
     }
 }
 

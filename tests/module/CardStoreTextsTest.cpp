@@ -10,10 +10,17 @@ namespace {
 
 TEST(CardStoreTextsTest, a_diamond_price_in_tenths_shows_in_whole_diamonds) {
     const std::pair<const char*, const char*> cases[] = {{"60", "6"}, {"65", "6.5"}, {"5", "0.5"}, {"0", "0"},
-        {"123", "12.3"}, {"6800", "680"}, {"abc", "abc"}, {"", ""}, {"1e400", "1e400"}, {"nan", "nan"}, {"inf", "inf"}};
+        {"123", "12.3"}, {"6800", "680"}, {"abc", ""}, {"", ""}, {"1e400", ""}, {"nan", ""}, {"inf", ""},
+        {"-60", ""}, {"1e-320", "1e-321"}, {"1", "0.1"}, {"12345678901234567", "1.2345678901235e+15"}};
     for (const auto& [price, shown] : cases) {
         SCOPED_TRACE(price);
         EXPECT_EQ(StoreTexts::diamondPrice(price), shown);
+    }
+    // Colour diamonds show the host's text, or the empty price for one that is no price.
+    for (const auto& [price, shown] : {std::pair<const char*, const char*>{"60", "60"}, {" 60", " 60"}, {"nan", ""},
+             {"-60", ""}, {"inf", ""}}) {
+        SCOPED_TRACE(price);
+        EXPECT_EQ(StoreTexts::plainPrice(price), shown);
     }
 }
 

@@ -67,14 +67,42 @@ TEST_F(LuckyBagTest, prices_show_in_their_currency_unit) {
         const char* price;
         const char* shown;
     };
+    // A text that is no price (no number, not finite, below 0) shows as the empty price; a tiny
+    // one is written as the tip dialog writes it.
     const Case cases[] = {{"2", "600", "6"}, {"2", "650", "6.50"}, {"2", "655", "6.55"}, {"1", "600", "60"},
-        {"1", "605", "60.5"}, {"4", "600", ""}, {"1", "", ""}, {"", "600", ""}};
+        {"1", "605", "60.5"}, {"4", "600", ""}, {"1", "", ""}, {"", "600", ""}, {"2", "六元", ""}, {"1", "nan", ""},
+        {"2", "inf", ""}, {"1", "-inf", ""}, {"1", "-60", ""}, {"2", "-600", ""}, {"1", "-0", "0"},
+        {"1", "1e-320", "1e-321"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.currency) + " " + c.price);
         EXPECT_EQ(LuckyBagTexts::priceText(std::string(c.currency), std::string(c.price)), c.shown);
     }
-    EXPECT_THROW(LuckyBagTexts::priceText(std::string("2"), std::string("六元")), ModuleError);
     EXPECT_THROW(LuckyBagTexts::priceText(std::string("1"), std::string("1e300")), ModuleError);
+}
+
+TEST_F(LuckyBagTest, counts_below_zero_that_are_equal_leave_the_card_sold_out) {
+    // "-1/-1" is no count a host means; kept on the side where nothing can be bought.
+    openWith(Json::array({goods("1", {{"cur_buy_num", "-1"}, {"max_buy_num", "-1"}})}));
+    EXPECT_EQ(backgroundOf(*card(0).buyButton), "file:tivoran_eachitem_huibutton.png");
+    mark();
+    tap(*card(0).buyButton);
+    EXPECT_FALSE(tipShowing());
+}
+
+TEST_F(LuckyBagTest, a_price_that_is_no_price_shows_empty_and_is_never_paid) {
+    // A negative price went on, once confirmed, to ask the host to pay it.
+    for (const char* currency : {"1", "2"}) {
+        for (const char* price : {"-60", "nan", "inf"}) {
+            SCOPED_TRACE(std::string(currency) + " " + price);
+            openWith(Json::array({goods("1", {{"currency_type", currency}, {"sRealPrice", price}})}));
+            EXPECT_EQ(card(0).price->text(), "");
+            mark();
+            tap(*card(0).buyButton);
+            if (tipShowing()) tap(tipButton(VoPelTipDialogLayoutConfirmId));
+            EXPECT_TRUE(callsSince("DataAllRequest.GPM_PAY").empty());
+            EXPECT_TRUE(callsSince("DataAllRequest.AmsGpmUionAct").empty());
+        }
+    }
 }
 
 TEST_F(LuckyBagTest, a_card_is_sold_out_only_at_its_limit_exactly) {

@@ -38,6 +38,36 @@ TEST(ScalingTest, the_tighter_side_sets_one_factor_and_portrait_readings_are_tur
     }
 }
 
+TEST(ScalingTest, screens_at_the_limits_are_taken_and_ones_past_them_refused) {
+    // The density reaches the module as a float: the float nearest 0.1 was compared with a bound
+    // held in float and 0.1 was refused, though the simulator lets --device ...@0.1 through.
+    struct Case {
+        float width, height, density;
+        bool taken;
+    };
+    const Case cases[] = {
+        {1, 1, static_cast<float>(0.1), true},
+        {4096, 4096, 16, true},
+        {4096, 1, static_cast<float>(0.10001), true},
+        {1920, 1080, static_cast<float>(0.0999), false},
+        {1920, 1080, 16.01f, false},
+        {4097, 1080, 2, false},
+        {1920, 0.5f, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "@" << c.density);
+        test::FakeHost host(c.width, c.height, c.density);
+        Scaling scaling;
+        if (c.taken) {
+            EXPECT_NO_THROW(scaling.getScreenDpi(&host.context));
+            EXPECT_TRUE(scaling.hasMetrics());
+        } else {
+            EXPECT_THROW(scaling.getScreenDpi(&host.context), ModuleError);
+            EXPECT_FALSE(scaling.hasMetrics());
+        }
+    }
+}
+
 TEST(ScalingTest, the_activities_panel_scales_to_device_pixels_on_a_full_hd_screen) {
     Scaling s = measured(1920, 1080, 3);
     tk::LayoutParams p = s.getRelaLayoutParams(VOPEL_DIALOG_WIDTH, VOPEL_DIALOG_HEIGHT);

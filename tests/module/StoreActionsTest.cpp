@@ -58,6 +58,9 @@ TEST_F(StoreActionsTest, the_buy_button_asks_for_confirmation_only_of_a_card_tha
             "暂不支持的支付类型", nullptr},
         {"money", {{"currency_type", "2"}}, "25", CommDialogTypeModel::IllegalTypePurchase, "暂不支持的支付类型", nullptr},
         {"no currency", {{"currency_type", ""}}, "25", nullptr, "", nullptr},
+        // A price that is no price is shown empty and never asked for.
+        {"a negative price", {{"sRealPrice", "-60"}}, "25", nullptr, "", nullptr},
+        {"a price that is no number", {{"sRealPrice", "nan"}}, "25", nullptr, "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

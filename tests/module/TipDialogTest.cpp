@@ -154,6 +154,8 @@ TEST_F(TipDialogTest, purchase_texts_name_the_price_currency_and_card_or_goods) 
         {"no price says nothing", "8", goods("1", ""), ""},
         {"no goods says nothing", "8", nullptr, ""},
         {"fourteen digits at most", "8", goods("1", "12345678901234567"), "花费1.2345678901235e+15钻石购买通用理财卡，确定吗？"},
+        // Written as the store's buy button writes it (it read 9.8813129168249e-322 here).
+        {"a tiny price", "8", goods("1", "1e-320"), "花费1e-321钻石购买通用理财卡，确定吗？"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -210,6 +210,11 @@ TEST_F(ViewerApiTest, bad_requests_are_answered_with_an_error_and_change_nothing
     }
     const ApiResponse big = request("POST", "/api/tap", std::string(ViewerApi::MAX_BODY_BYTES + 1, ' '));
     EXPECT_EQ(big.status, 413);
+    // Arguments nested 100,000 deep in 200 KB: the steps reading them ran out of stack.
+    const std::string deep = R"({"name": "noticeLogPort", "args": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const ApiResponse nested = request("POST", "/api/call", deep);
+    EXPECT_EQ(nested.status, 400);
+    EXPECT_THAT(nested.body, HasSubstr("nest deeper than 64 levels"));
     // Nothing was recorded or played, and the session goes on.
     EXPECT_EQ(session_->transcript(), before);
     EXPECT_EQ(get("/api/state")["played"], 4);
@@ -303,6 +308,19 @@ TEST_F(ViewerApiTest, files_outside_the_folder_are_neither_written_nor_opened) {
     post("/api/open", {{"path", "inside.json"}});
     EXPECT_EQ(get("/api/state")["name"], "inside");
     EXPECT_EQ(get("/api/state")["screen"]["width"], 800);
+    // A scenario opened from the folder is read with the scenario reader's limits too.
+    std::ofstream(folder_ / "deep.json") << R"({"steps": [{"call": "noticeLogPort", "args": )" << std::string(100000, '[')
+                                          << std::string(100000, ']') << "}]}";
+    const ApiResponse deep = request("POST", "/api/open", R"({"path": "deep.json"})");
+    EXPECT_EQ(deep.status, 400) << deep.body;
+    EXPECT_THAT(deep.body, HasSubstr("nest deeper than 64 levels"));
+    // A step's golden read through the linked folder was copied into the output beside its screenshot:
+    // the viewer refuses the step before it plays, as it refuses any golden outside its folder.
+    fs::copy_file(sourceDir() / "tests" / "render" / "reference" / "display_list_operations.png", outside / "g.png");
+    const ApiResponse golden = request("POST", "/api/step", R"({"step": {"screenshot": "g", "golden": "link-out/g.png"}})");
+    EXPECT_EQ(golden.status, 409) << golden.body;
+    EXPECT_THAT(golden.body, HasSubstr("link-out/g.png lies outside the viewer's folder"));
+    EXPECT_FALSE(fs::exists(folder_ / "out" / "inside" / "g-golden.png"));
 }
 
 }  // namespace

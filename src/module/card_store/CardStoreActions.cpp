@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "module/ScreenContext.h"
+#include "module/base/Price.h"
 #include "module/card_store/SelectedCardBinder.h"
 #include "module/card_store/StoreTexts.h"
 #include "module/card_store/StoreViews.h"
@@ -82,7 +83,8 @@ void CardStoreActions::confirmPurchase(const host::GoodsModelPtr& goods, const s
     const host::ResponseActInfoModelPtr card = screen_->store().wholeActInfo;
     std::string& origin = screen_->transactions().ATTEND_ACT_TYPE;
     host::DataAllRequest& requests = screen_->host().dataAllRequest();
-    if (!goods) return;
+    // A price that is no price ("nan", a negative amount) is never paid.
+    if (!goods || !Price::read(goods->sRealPrice)) return;
     if (currency == "1") {
         if (host::isEmpty(goods->iGoodsId) || host::isEmpty(goods->sGoodsName) || host::isEmpty(goods->iActionId)) return;
         origin = "1";

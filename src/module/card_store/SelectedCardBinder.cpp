@@ -142,11 +142,11 @@ void SelectedCardBinder::showPrice(PriceLook look, const std::string& sRealPrice
             images_->background(v.currencyIcon, OPSUI_STORE_IMAGE(tivoran_bankcard_leftdiamond), 60, 56);
             break;
         case PriceLook::ColourDiamonds:
-            v.price->setText(sRealPrice);
+            v.price->setText(StoreTexts::plainPrice(sRealPrice));
             images_->background(v.currencyIcon, OPSUI_STORE_IMAGE(tivoran_bankcard_colordiamond), 18, 22);
             break;
         case PriceLook::Unsupported:
-            v.price->setText(sRealPrice);
+            v.price->setText(StoreTexts::plainPrice(sRealPrice));
             v.currencyIcon->setVisibility(tk::Visibility::Invisible);
             break;
     }

@@ -1,5 +1,7 @@
 #include "module/card_store/StoreTexts.h"
 
+#include "module/base/Price.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -32,14 +34,14 @@ bool StoreTexts::isEmpty(const host::TextOrNumber& value) {
 }
 
 std::string StoreTexts::diamondPrice(const std::string& sRealPrice) {
-    const std::optional<double> tenths = number(host::Text(sRealPrice));
-    if (!tenths) return sRealPrice;
-    const double diamonds = *tenths / 10;
+    const std::optional<double> tenths = Price::read(host::Text(sRealPrice));
+    if (!tenths) return "";
     // The shortest form that reads back as the same number: 6.5, never 6.5000000000000001.
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, diamonds);
-    if (ec != std::errc()) return sRealPrice;
-    return std::string(buf, end);
+    return Price::write(*tenths / 10);
+}
+
+std::string StoreTexts::plainPrice(const std::string& sRealPrice) {
+    return Price::read(host::Text(sRealPrice)) ? sRealPrice : std::string();
 }
 
 std::string StoreTexts::giftCount(const host::Text& iPacketNum) {

@@ -22,9 +22,12 @@ public:
     /// True when the value is absent or the empty text.
     static bool isEmpty(const host::TextOrNumber& value);
 
-    /// A diamond price held in tenths shown in diamonds: 60 gives "6", 65 gives "6.5". A price that
-    /// is no number is shown as it is.
+    /// A diamond price held in tenths shown in diamonds: 60 gives "6", 65 gives "6.5"; a text that
+    /// is no price (see Price) gives the empty price.
     static std::string diamondPrice(const std::string& sRealPrice);
+    /// A price shown as the host wrote it (colour diamonds, other currencies); the empty price
+    /// for a text that is no price.
+    static std::string plainPrice(const std::string& sRealPrice);
     /// "x " followed by the count, or "" without one (the gift counts of the summary).
     static std::string giftCount(const host::Text& iPacketNum);
     /// "x" followed by the count, or "" without one (the count badge of a daily reward).

@@ -4,6 +4,7 @@
 
 #include "module/ScreenContext.h"
 #include "module/base/ModuleError.h"
+#include "module/base/Price.h"
 #include "module/events/StatisticsEvents.h"
 #include "module/ids/ResourceIds.h"
 #include "module/ids/ViewIds.h"
@@ -233,6 +234,8 @@ void LuckyBagCards::purchaseTapped(tk::Context* context, const host::GoodsModelP
 
 void LuckyBagCards::confirmed(const host::GoodsModelPtr& goods) {
     host::Host& host = ctx_->host();
+    // A price that is no price ("nan", a negative amount) is shown empty and never paid.
+    if (!Price::read(goods->sRealPrice)) return;
     if (ctx_->events().luckyBagPurchase(shared_->currentRecord, goods)) {
         host.logger().d(LOG_TAG, "福袋面板点击购买上报结束");
     }

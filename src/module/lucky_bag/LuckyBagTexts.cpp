@@ -7,25 +7,15 @@
 #include <limits>
 
 #include "module/base/ModuleError.h"
+#include "module/base/Price.h"
 
 namespace opsui {
 
 namespace {
 
-double readPrice(const std::string& text) {
-    const std::optional<double> price = host::TextOrNumber(text).toNumber();
-    if (!price || !std::isfinite(*price) || std::fabs(*price) > LuckyBagTexts::MAX_PRICE) {
-        throw ModuleError("priceText: the price \"" + text + "\" is not a price");
-    }
-    return *price;
-}
-
-// The shortest decimal form that reads back as the same number; whole values without a point.
-std::string shortest(double value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    if (ec != std::errc()) throw ModuleError("priceText: the price cannot be written");
-    return std::string(buf, end);
+double readPrice(double price, const std::string& text) {
+    if (price > LuckyBagTexts::MAX_PRICE) throw ModuleError("priceText: the price \"" + text + "\" is not a price");
+    return price;
 }
 
 std::string localDate(const host::TextOrNumber& seconds) {
@@ -47,13 +37,16 @@ std::string localDate(const host::TextOrNumber& seconds) {
 
 std::string LuckyBagTexts::priceText(const host::Text& currencyType, const host::Text& sRealPrice) {
     if (host::isEmpty(currencyType) || host::isEmpty(sRealPrice)) return "";
+    // A text that is no price shows as the empty price.
+    const std::optional<double> price = Price::read(sRealPrice);
+    if (!price) return "";
     if (*currencyType == "2") {
-        const double amount = readPrice(*sRealPrice) / 100;
+        const double amount = readPrice(*price, *sRealPrice) / 100;
         char buf[64];
         std::snprintf(buf, sizeof buf, std::floor(amount) == amount ? "%.0f" : "%.2f", amount);
         return buf;
     }
-    if (*currencyType == "1") return shortest(readPrice(*sRealPrice) / 10);
+    if (*currencyType == "1") return Price::write(readPrice(*price, *sRealPrice) / 10);
     return "";
 }
 

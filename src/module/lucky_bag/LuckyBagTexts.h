@@ -17,8 +17,8 @@ public:
 
     /// The price of `sRealPrice` in `currency_type`: for "2" (hundredths of the money unit)
     /// whole amounts without decimals and others with two; for "1" (tenths of a diamond) the
-    /// shortest decimal form; "" for any other currency or when either value is empty. A price
-    /// that is not a number (or past MAX_PRICE) is a ModuleError.
+    /// shortest decimal form; "" for any other currency, when either value is empty and when the
+    /// price is no price (see Price). A price past MAX_PRICE is a ModuleError.
     static std::string priceText(const host::Text& currencyType, const host::Text& sRealPrice);
     /// "活动时间：" begin " - " end, each date "%Y.%m.%d" in local time from seconds since the
     /// epoch; "" when either is absent. A time that is not a number, or that local time cannot

@@ -7,6 +7,7 @@
 #include "module/base/BankingCardTypeModel.h"
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
+#include "module/base/Price.h"
 #include "module/ids/ResourceIds.h"
 #include "module/ids/ViewIds.h"
 #include "module/logging/Log.h"
@@ -53,17 +54,11 @@ void show(const tk::ViewPtr& view, bool shown) {
 }
 
 // The shortest decimal form with at most 14 significant digits, whole values without a point.
-std::string number14(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14g", value);
-    return buffer;
-}
+std::string number14(double value) { return Price::write(value); }
 
 double priceNumber(const std::string& price) {
-    const std::optional<double> number = host::TextOrNumber(price).toNumber();
-    if (!number || !std::isfinite(*number)) {
-        throw ModuleError("VoPelTipDialogSetData: the price \"" + price + "\" is not a number");
-    }
+    const std::optional<double> number = Price::read(price);
+    if (!number) throw ModuleError("VoPelTipDialogSetData: the price \"" + price + "\" is not a price");
     return *number;
 }
 

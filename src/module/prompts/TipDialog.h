@@ -38,7 +38,7 @@ public:
     void onCancelClick();
 
     /// The message of a store card purchase; ModuleError for a card type without an entry or a
-    /// price that is no number.
+    /// price that is no price (see Price).
     std::string buyPromitText(const host::GoodsModelPtr& goods) const;
     /// The message of a lucky-bag purchase.
     static std::string otherBeforeText(const host::Text& goodsName, const host::Text& priceText,

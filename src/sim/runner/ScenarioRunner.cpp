@@ -1,6 +1,8 @@
 #include "sim/runner/ScenarioRunner.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 
 #include "module/Module.h"
 #include "render/ImageDiff.h"
+#include "render/NoFollowFile.h"
 #include "render/PngCodec.h"
 #include "render/PngWriteQueue.h"
 #include "render/Renderer.h"
@@ -108,10 +111,14 @@ std::string readFile(const fs::path& path) {
 }
 
 void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) throw OutputError("cannot write " + path.string());
+    // A symbolic link at the name is refused, never written through.
+    std::FILE* file = render::openForWriting(path);
+    if (file == nullptr) {
+        const bool link = errno == ELOOP;
+        throw OutputError("cannot write " + path.string() + (link ? ": it is a symbolic link, which outputs never follow" : ": " + std::string(std::strerror(errno))));
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written) throw OutputError("cannot write " + path.string());
 }
 
 // report.html and the JUnit file, as the options ask; one that cannot be written fails the run.
@@ -341,28 +348,36 @@ struct ScenarioRunner::Impl {
     // when the run ends, if every other step passed: a screen reached by a failing path is no
     // picture to keep.
     std::string golden(const ScreenshotStep& s, const tk::Bitmap& picture, const fs::path& path, std::string& encoded) {
+        // The name is checked to lie in the scenario's folder when the file is read; a symbolic
+        // link on the way (a linked folder, or a linked file in the golden's place) must not
+        // lead the picture read or written anywhere else.
+        const std::optional<fs::path> real = render::resolveInside(scenario.baseDir, s.golden);
+        if (!real) {
+            throw StepError("golden", "the golden " + s.golden + " leads outside the scenario's folder " +
+                scenario.baseDir.string() + " through a symbolic link");
+        }
         const fs::path golden = scenario.baseDir / s.golden;
         GoldenChange change;
         change.step = static_cast<int>(result.steps.back().index);
         change.name = s.name;
         change.golden = s.golden;
-        change.goldenFile = golden;
+        change.goldenFile = *real;
         change.actual = path;
-        if (options.recordMissingGoldens && !exists(golden)) {
-            makeFolderOf(golden);
-            if (!render::writePng(picture, golden)) throw OutputError("cannot write " + golden.string());
+        if (options.recordMissingGoldens && !exists(*real)) {
+            makeFolderOf(*real);
+            if (!render::writePng(picture, *real)) throw OutputError("cannot write " + golden.string());
             return "; golden recorded: " + golden.string();
         }
         encoded = render::encodePng(picture);
         std::string goldenBytes;
         if (!encoded.empty()) {
             std::error_code ec;
-            const auto size = fs::file_size(golden, ec);
+            const auto size = fs::file_size(*real, ec);
             // Only a file as long as the encoded picture can hold the same bytes.
-            if (!ec && size == encoded.size()) goldenBytes = readFile(golden);
+            if (!ec && size == encoded.size()) goldenBytes = readFile(*real);
             if (goldenBytes == encoded) return "; matches " + s.golden + (options.record ? ", kept" : "");
         }
-        const std::shared_ptr<const tk::Bitmap> expected = render::decodePngFile(golden);
+        const std::shared_ptr<const tk::Bitmap> expected = render::decodePngFile(*real);
         if (!expected) {
             change.state = GoldenChange::State::Missing;
             change.why = "no golden picture " + golden.string() + " can be read";
@@ -380,7 +395,7 @@ struct ScenarioRunner::Impl {
         const fs::path copy = options.outDir / (s.name + "-golden.png");
         const fs::path diffPath = options.outDir / (s.name + "-diff.png");
         std::optional<fs::path> failedWrite;
-        if (goldenBytes.empty()) goldenBytes = readFile(golden);
+        if (goldenBytes.empty()) goldenBytes = readFile(*real);
         failedWrite = pictureFiles.submitBytes(std::move(goldenBytes), copy);
         auto actual = std::make_shared<const tk::Bitmap>(picture);
         auto drawDiff = [expected, actual, diffPath]() noexcept {
@@ -459,17 +474,23 @@ struct ScenarioRunner::Impl {
     // Compares the screen's layout with a golden view tree; what the step line adds. --record keeps
     // a tree that is missing or differs for the run's end, as it does pictures.
     std::string treeGolden(const DumpStep& d) {
+        // As for pictures, no symbolic link may lead the golden out of the scenario's folder.
+        const std::optional<fs::path> real = render::resolveInside(scenario.baseDir, d.golden);
+        if (!real) {
+            throw StepError("golden", "the golden " + d.golden + " leads outside the scenario's folder " +
+                scenario.baseDir.string() + " through a symbolic link");
+        }
         const fs::path golden = scenario.baseDir / d.golden;
         const Json tree = ViewTreeGolden::capture(windows());
-        if (options.recordMissingGoldens && !exists(golden)) {
-            makeFolderOf(golden);
-            writeFile(golden, ViewTreeDump::text(tree));
+        if (options.recordMissingGoldens && !exists(*real)) {
+            makeFolderOf(*real);
+            writeFile(*real, ViewTreeDump::text(tree));
             return "; golden recorded: " + golden.string();
         }
         std::string why;
         Json expected;
         try {
-            expected = JsonReader::parse(JsonReader::readFile(golden));
+            expected = JsonReader::parse(JsonReader::readFile(*real));
         } catch (const JsonError& e) {
             why = "no golden view tree " + golden.string() + " can be read (" + e.what() + ")";
         }
@@ -491,7 +512,7 @@ struct ScenarioRunner::Impl {
             }
         }
         if (options.record) {
-            pendingTrees.push_back({golden, ViewTreeDump::text(tree)});
+            pendingTrees.push_back({*real, ViewTreeDump::text(tree)});
             return "; golden to record: " + golden.string() + " (" + why + ")";
         }
         failure = why + " (write it with --record)";
