@@ -79,7 +79,7 @@ protected:
         if (!store) throw std::logic_error("the module routes to no card store");
         return *store;
     }
-    const StoreViews& views() const { return store().views(); }
+    const CardStorePanelViews& views() const { return store().views(); }
     StoreState& state() const { return module_->store(); }
     /// The tab item on screen at `position`.
     tk::View& tabAt(int position) const {

@@ -122,7 +122,7 @@ TEST_F(CardStorePanelTest, the_summary_shows_price_currency_purchase_state_and_d
         openStore();
         mark();
         tapTab(1);
-        const StoreViews& v = views();
+        const CardStorePanelViews& v = views();
         EXPECT_EQ(backgroundName(v.buyButton),
             c.boughtOut ? "file:tivoran_bankcard_isbuy.png" : "file:tivoran_eachitem_button.png");
         EXPECT_EQ(v.buyLabel->visibility(), c.boughtOut ? tk::Visibility::Gone : tk::Visibility::Visible);
@@ -160,7 +160,7 @@ TEST_F(CardStorePanelTest, the_gifts_are_laid_out_by_their_number) {
         SCOPED_TRACE(c.name);
         load(storeFixture(Json::array({storeCard("1", "25", {}, {{"detail", c.detail}})})));
         openStore();
-        const StoreViews& v = views();
+        const CardStorePanelViews& v = views();
         EXPECT_EQ(shown(v.giftOne), c.first);
         EXPECT_EQ(shown(v.giftOneCount), c.first);
         EXPECT_EQ(shown(v.giftTwo), c.second);

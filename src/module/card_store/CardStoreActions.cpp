@@ -5,7 +5,7 @@
 #include "module/ScreenContext.h"
 #include "module/card_store/SelectedCardBinder.h"
 #include "module/card_store/StoreTexts.h"
-#include "module/card_store/StoreViews.h"
+#include "module/card_store/CardStorePanelViews.h"
 #include "module/events/StatisticsEvents.h"
 #include "module/logging/Log.h"
 #include "module/routes/CommDialogTypeModel.h"

@@ -25,6 +25,15 @@ constexpr int RED_POINT_SIZE = 26;
 constexpr int FIRST_TYPE = 3;
 constexpr int LAST_TYPE = 9;
 
+// The type images 1 to 7, plain and highlighted for the selected tab.
+constexpr Picture TYPE_PICTURES[] = {pictures::tivoran_bankcard_manage1, pictures::tivoran_bankcard_manage2,
+    pictures::tivoran_bankcard_manage3, pictures::tivoran_bankcard_manage4, pictures::tivoran_bankcard_manage5,
+    pictures::tivoran_bankcard_manage6, pictures::tivoran_bankcard_manage7};
+constexpr Picture SELECTED_TYPE_PICTURES[] = {pictures::tivoran_bankcard_manageclick1,
+    pictures::tivoran_bankcard_manageclick2, pictures::tivoran_bankcard_manageclick3,
+    pictures::tivoran_bankcard_manageclick4, pictures::tivoran_bankcard_manageclick5,
+    pictures::tivoran_bankcard_manageclick6, pictures::tivoran_bankcard_manageclick7};
+
 tk::ViewPtr found(tk::View& item, int id) {
     tk::View* view = item.findViewById(id);
     return view ? view->shared_from_this() : nullptr;
@@ -86,22 +95,23 @@ void CardTabItems::setBankCardTitleItem(int position, int selectPosition, const 
     if (!item || !typeImage || !redPoint) throw ModuleError("setBankCardTitleItem: a view of the tab is absent");
     const bool selected = position == selectPosition;
     if (selected) {
-        images_->background(item, OPSUI_STORE_IMAGE(tivoran_bankcard_click), TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+        pictures_->bind(item, pictures::tivoran_bankcard_click, TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
     } else {
-        images_->background(item, OPSUI_STORE_IMAGE(tivoran_bankcard_unclick), TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+        pictures_->bind(item, pictures::tivoran_bankcard_unclick, TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
     }
 
     const std::optional<double> type =
         host::isEmpty(card->getTitleicon()) ? std::optional<double>(8) : StoreTexts::number(card->getTitleicon());
     // An id outside the table, or no number at all, leaves the image as it was.
     if (type && *type >= FIRST_TYPE && *type <= LAST_TYPE && *type == static_cast<int>(*type)) {
-        const int index = static_cast<int>(*type) - (FIRST_TYPE - 1);
-        images_->background(typeImage, StoreImages::tabType(index, selected), TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+        const auto index = static_cast<std::size_t>(*type - FIRST_TYPE);
+        pictures_->bind(typeImage, (selected ? SELECTED_TYPE_PICTURES : TYPE_PICTURES)[index], TAB_IMAGE_WIDTH,
+            TAB_IMAGE_HEIGHT);
     }
 
     if (host::isText(card->getUser_finish_time(), "1")) {
         redPoint->setVisibility(tk::Visibility::Visible);
-        images_->background(redPoint, OPSUI_STORE_IMAGE(tivoran_red_point), RED_POINT_SIZE, RED_POINT_SIZE);
+        pictures_->bind(redPoint, pictures::tivoran_red_point, RED_POINT_SIZE, RED_POINT_SIZE);
     } else {
         redPoint->setVisibility(tk::Visibility::Gone);
     }

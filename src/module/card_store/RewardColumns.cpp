@@ -72,7 +72,7 @@ void RewardColumns::buildSlot(tk::Context& context, tk::View& columnView, int co
 
     auto background = views.ImageView(context);
     background->setId(ids[BACKGROUND]);
-    images_->background(background, OPSUI_STORE_IMAGE(tivoran_bankcard_itembg), ITEM_IMAGE_WIDTH, ITEM_IMAGE_HEIGHT);
+    pictures_->bind(background, pictures::tivoran_bankcard_itembg, ITEM_IMAGE_WIDTH, ITEM_IMAGE_HEIGHT);
     slot->addView(background, s.getRelaLayoutParams(COLUMN_WIDTH, ITEM_HEIGHT));
 
     auto day = views.TextView(context);
@@ -88,7 +88,7 @@ void RewardColumns::buildSlot(tk::Context& context, tk::View& columnView, int co
     auto picture = views.ImageView(context);
     picture->setId(ids[PICTURE]);
     picture->setScaleType(tk::ScaleType::FitXY);
-    images_->content(picture, OPSUI_STORE_IMAGE(tivoran_bankcard_default), 130, 100);
+    pictures_->bind(picture, pictures::tivoran_bankcard_default, 130, 100, PictureAs::Image);
     tk::LayoutParams pictureParams = s.getRelaLayoutParams(130, 100);
     pictureParams.addRule(CENTER_HORIZONTAL);
     pictureParams.margins.top = m(40);
@@ -97,13 +97,13 @@ void RewardColumns::buildSlot(tk::Context& context, tk::View& columnView, int co
 
     auto claimed = views.ImageView(context);
     claimed->setId(ids[CLAIMED]);
-    images_->background(claimed, OPSUI_STORE_IMAGE(tivoran_bankcard_itemgivebg), ITEM_IMAGE_WIDTH, ITEM_IMAGE_HEIGHT);
+    pictures_->bind(claimed, pictures::tivoran_bankcard_itemgivebg, ITEM_IMAGE_WIDTH, ITEM_IMAGE_HEIGHT);
     claimed->setVisibility(tk::Visibility::Gone);
     slot->addView(claimed, s.getRelaLayoutParams(COLUMN_WIDTH, ITEM_HEIGHT));
 
     auto count = views.TextView(context);
     count->setId(ids[COUNT]);
-    images_->background(count, OPSUI_STORE_IMAGE(tivoran_bankcard_itemnumber), 77, 35);
+    pictures_->bind(count, pictures::tivoran_bankcard_itemnumber, 77, 35);
     count->setPadding(m(9), 0, m(4), m(6));
     count->setTextSize(textSize);
     count->setBold(true);
@@ -117,7 +117,7 @@ void RewardColumns::buildSlot(tk::Context& context, tk::View& columnView, int co
 
     auto button = views.TextView(context);
     button->setId(ids[BUTTON]);
-    images_->background(button, OPSUI_STORE_IMAGE(tivoran_eachitem_button), BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT);
+    pictures_->bind(button, pictures::tivoran_eachitem_button, BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT);
     button->setPadding(0, 0, 0, m(8));
     button->setTextSize(textSize);
     button->setBold(true);
@@ -170,7 +170,7 @@ void RewardColumns::bindSlot(const host::FlowModelPtr& reward, const Slot& slot)
         textOf(slot.button, "claim button").setText("领取");
         slot.button->setVisibility(tk::Visibility::Visible);
         slot.claimed->setVisibility(tk::Visibility::Gone);
-        images_->background(slot.button, OPSUI_STORE_IMAGE(tivoran_eachitem_button), BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT);
+        pictures_->bind(slot.button, pictures::tivoran_eachitem_button, BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT);
     } else if (host::isText(state, "2")) {
         textOf(slot.button, "claim button").setText("已领取");
         // Keeps its place, so the slot does not move under the overlay.
@@ -180,7 +180,7 @@ void RewardColumns::bindSlot(const host::FlowModelPtr& reward, const Slot& slot)
         textOf(slot.button, "claim button").setText("待领取");
         slot.button->setVisibility(tk::Visibility::Visible);
         slot.claimed->setVisibility(tk::Visibility::Gone);
-        images_->background(slot.button, OPSUI_STORE_IMAGE(tivoran_bankcard_buttonclick), BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT);
+        pictures_->bind(slot.button, pictures::tivoran_bankcard_buttonclick, BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT);
     }
 
     textOf(slot.day, "day text").setText(reward->flowname.value_or(""));
@@ -188,9 +188,9 @@ void RewardColumns::bindSlot(const host::FlowModelPtr& reward, const Slot& slot)
         reward->togoods && !reward->togoods->empty() ? reward->togoods->front() : nullptr;
     textOf(slot.count, "count badge").setText(prize ? StoreTexts::rewardCount(prize->getGoodcount()) : std::string());
     if (prize && !host::isEmpty(prize->good_pic_url)) {
-        images_->picture(prize->good_pic_url, slot.picture, OPSUI_STORE_IMAGE(tivoran_bankcard_default));
+        pictures_->display(prize->good_pic_url, slot.picture, pictures::tivoran_bankcard_default, "1");
     } else {
-        images_->content(slot.picture, OPSUI_STORE_IMAGE(tivoran_bankcard_default), 104, 104);
+        pictures_->bind(slot.picture, pictures::tivoran_bankcard_default, 104, 104, PictureAs::Image);
     }
 }
 

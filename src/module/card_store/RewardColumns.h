@@ -9,7 +9,7 @@
 #include <map>
 
 #include "module/base/ModuleState.h"
-#include "module/card_store/StoreImages.h"
+#include "module/views/PictureBinder.h"
 #include "toolkit/View.h"
 
 namespace opsui {
@@ -31,8 +31,8 @@ public:
         tk::ViewPtr picture;
     };
 
-    RewardColumns(ScreenContext& screen, const StoreImages& images, ClaimListener onClaim)
-        : screen_(&screen), images_(&images), onClaim_(std::move(onClaim)) {}
+    RewardColumns(ScreenContext& screen, const PictureBinder& pictures, ClaimListener onClaim)
+        : screen_(&screen), pictures_(&pictures), onClaim_(std::move(onClaim)) {}
 
     /// Always gives the column: a binding that fails is logged and the column returned as far as
     /// it was bound. Building a new column needs a context (ModuleError without one).
@@ -52,7 +52,7 @@ private:
     void bindSlot(const host::FlowModelPtr& reward, const Slot& slot) const;
 
     ScreenContext* screen_;
-    const StoreImages* images_;
+    const PictureBinder* pictures_;
     ClaimListener onClaim_;
     std::map<int, tk::ViewPtr> columns_;
 };
