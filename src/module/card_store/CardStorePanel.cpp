@@ -69,8 +69,8 @@ CardStorePanel::CardStorePanel(ScreenContext& screen)
     : screen_(&screen),
       builder_(screen, PictureDir::Store),
       reader_(screen),
-      tabs_(screen, builder_.pictures()),
-      columns_(screen, builder_.pictures(), [this](const RewardGroup& group, int slot) { onClaimClick(group, slot); }),
+      tabs_(screen, builder_),
+      columns_(screen, builder_, [this](const RewardGroup& group, int slot) { onClaimClick(group, slot); }),
       binder_(screen, builder_.pictures(), views_, [this] { sendMessage(); }),
       actions_(screen, binder_, views_) {}
 

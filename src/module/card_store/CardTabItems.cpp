@@ -2,12 +2,12 @@
 
 #include "module/ScreenContext.h"
 #include "module/base/ModuleError.h"
+#include "module/card_store/CardTabItemTable.h"
+#include "module/card_store/CardTabItemViews.h"
 #include "module/card_store/StoreTexts.h"
 #include "module/ids/ViewIds.h"
 #include "module/logging/Log.h"
 #include "module/scaling/Scaling.h"
-#include "module/views/ImageBinder.h"
-#include "module/views/ViewFactory.h"
 #include "toolkit/ViewGroup.h"
 
 namespace opsui {
@@ -16,11 +16,6 @@ namespace {
 
 using namespace tk::RelativeRule;
 
-constexpr int TAB_WIDTH = 158;
-constexpr int TAB_HEIGHT = 72;
-constexpr int TAB_IMAGE_WIDTH = 474;
-constexpr int TAB_IMAGE_HEIGHT = 40;
-constexpr int RED_POINT_SIZE = 26;
 // Type ids 3 to 9 show the type images 1 to 7.
 constexpr int FIRST_TYPE = 3;
 constexpr int LAST_TYPE = 9;
@@ -42,28 +37,8 @@ tk::ViewPtr found(tk::View& item, int id) {
 }  // namespace
 
 tk::ViewPtr CardTabItems::build(tk::Context& context) const {
-    const ViewFactory& views = screen_->views();
-    const Scaling& s = screen_->scaling();
-    auto item = views.RelativeLayout(context);
-    item->setId(VopelBankCardTitleItemID);
-    item->setLayoutParams(s.getAbsListViewParams(TAB_WIDTH, TAB_HEIGHT));
-
-    auto type = views.ImageView(context);
-    type->setId(VopelBankCardTitleItemImgID);
-    tk::LayoutParams typeParams = s.getRelaLayoutParams(151, 62);
-    typeParams.addRule(ALIGN_PARENT_BOTTOM);
-    typeParams.margins.left = static_cast<float>(s.marginLeftTen(3));
-    typeParams.margins.right = static_cast<float>(s.marginLeftTen(4));
-    typeParams.margins.bottom = static_cast<float>(s.marginLeftTen(16));
-    item->addView(type, typeParams);
-
-    auto redPoint = views.ImageView(context);
-    redPoint->setId(VopelBankCardTitleItemRedIconID);
-    redPoint->setScaleType(tk::ScaleType::CenterCrop);
-    tk::LayoutParams redParams = s.getRelaLayoutParams(RED_POINT_SIZE, RED_POINT_SIZE);
-    redParams.addRule(ALIGN_PARENT_RIGHT);
-    item->addView(redPoint, redParams);
-    return item;
+    CardTabItemViews views;
+    return builder_->build(cardTabItemTable(), context, views);
 }
 
 tk::ViewPtr CardTabItems::initBankCardTopItem(tk::Context* context, int position, tk::ViewPtr convertView,
@@ -95,9 +70,9 @@ void CardTabItems::setBankCardTitleItem(int position, int selectPosition, const 
     if (!item || !typeImage || !redPoint) throw ModuleError("setBankCardTitleItem: a view of the tab is absent");
     const bool selected = position == selectPosition;
     if (selected) {
-        pictures_->bind(item, pictures::tivoran_bankcard_click, TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+        builder_->pictures().bind(item, pictures::tivoran_bankcard_click, TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
     } else {
-        pictures_->bind(item, pictures::tivoran_bankcard_unclick, TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+        builder_->pictures().bind(item, pictures::tivoran_bankcard_unclick, TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
     }
 
     const std::optional<double> type =
@@ -105,23 +80,24 @@ void CardTabItems::setBankCardTitleItem(int position, int selectPosition, const 
     // An id outside the table, or no number at all, leaves the image as it was.
     if (type && *type >= FIRST_TYPE && *type <= LAST_TYPE && *type == static_cast<int>(*type)) {
         const auto index = static_cast<std::size_t>(*type - FIRST_TYPE);
-        pictures_->bind(typeImage, (selected ? SELECTED_TYPE_PICTURES : TYPE_PICTURES)[index], TAB_IMAGE_WIDTH,
+        builder_->pictures().bind(typeImage, (selected ? SELECTED_TYPE_PICTURES : TYPE_PICTURES)[index], TAB_IMAGE_WIDTH,
             TAB_IMAGE_HEIGHT);
     }
 
     if (host::isText(card->getUser_finish_time(), "1")) {
         redPoint->setVisibility(tk::Visibility::Visible);
-        pictures_->bind(redPoint, pictures::tivoran_red_point, RED_POINT_SIZE, RED_POINT_SIZE);
+        builder_->pictures().bind(redPoint, pictures::tivoran_red_point, TAB_RED_POINT_SIZE, TAB_RED_POINT_SIZE);
     } else {
         redPoint->setVisibility(tk::Visibility::Gone);
     }
 }
 
 void CardTabItems::release() {
-    const ImageBinder& images = screen_->images();
     for (const auto& [position, item] : items_) {
-        images.clearBitmap(found(*item, VopelBankCardTitleItemImgID), noChild);
-        images.clearBitmap(item, hasChild);
+        CardTabItemViews views{std::dynamic_pointer_cast<tk::RelativeLayout>(item),
+            std::dynamic_pointer_cast<tk::ImageView>(found(*item, VopelBankCardTitleItemImgID)),
+            std::dynamic_pointer_cast<tk::ImageView>(found(*item, VopelBankCardTitleItemRedIconID))};
+        builder_->release(cardTabItemTable(), views);
     }
     items_.clear();
 }

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "hostapi/ResponseActInfoModel.h"
-#include "module/views/PictureBinder.h"
+#include "module/views/ViewBuilder.h"
 #include "toolkit/View.h"
 
 namespace opsui {
@@ -17,7 +17,7 @@ class ScreenContext;
 
 class CardTabItems {
 public:
-    CardTabItems(ScreenContext& screen, const PictureBinder& pictures) : screen_(&screen), pictures_(&pictures) {}
+    CardTabItems(ScreenContext& screen, const ViewBuilder& builder) : screen_(&screen), builder_(&builder) {}
 
     /// Always gives the item: a binding that fails is logged and the item returned as far as it
     /// was bound. Building a new item needs a context (ModuleError without one).
@@ -36,7 +36,7 @@ private:
     tk::ViewPtr build(tk::Context& context) const;
 
     ScreenContext* screen_;
-    const PictureBinder* pictures_;
+    const ViewBuilder* builder_;
     std::map<int, tk::ViewPtr> items_;
 };
 

@@ -9,7 +9,8 @@
 #include <map>
 
 #include "module/base/ModuleState.h"
-#include "module/views/PictureBinder.h"
+#include "module/card_store/RewardColumnViews.h"
+#include "module/views/ViewBuilder.h"
 #include "toolkit/View.h"
 
 namespace opsui {
@@ -31,8 +32,8 @@ public:
         tk::ViewPtr picture;
     };
 
-    RewardColumns(ScreenContext& screen, const PictureBinder& pictures, ClaimListener onClaim)
-        : screen_(&screen), pictures_(&pictures), onClaim_(std::move(onClaim)) {}
+    RewardColumns(ScreenContext& screen, const ViewBuilder& builder, ClaimListener onClaim)
+        : screen_(&screen), builder_(&builder), onClaim_(std::move(onClaim)) {}
 
     /// Always gives the column: a binding that fails is logged and the column returned as far as
     /// it was bound. Building a new column needs a context (ModuleError without one).
@@ -47,12 +48,13 @@ public:
 
 private:
     tk::ViewPtr build(tk::Context& context) const;
-    void buildSlot(tk::Context& context, tk::View& column, int containerId, int below, const int (&ids)[6]) const;
+    /// The views of a built column its release clears; those it does not are left null.
+    static RewardColumnViews viewsOf(tk::View& column);
     static Slot slotOf(tk::View& column, bool upper);
     void bindSlot(const host::FlowModelPtr& reward, const Slot& slot) const;
 
     ScreenContext* screen_;
-    const PictureBinder* pictures_;
+    const ViewBuilder* builder_;
     ClaimListener onClaim_;
     std::map<int, tk::ViewPtr> columns_;
 };
