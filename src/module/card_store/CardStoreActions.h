@@ -8,7 +8,7 @@
 #include <string>
 
 #include "hostapi/GoodsModel.h"
-#include "module/base/ModuleState.h"
+#include "module/card_store/StoreState.h"
 
 namespace tk {
 class Context;

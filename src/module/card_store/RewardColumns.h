@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "module/base/ModuleState.h"
+#include "module/card_store/StoreState.h"
 #include "module/card_store/RewardColumnViews.h"
 #include "module/views/ViewBuilder.h"
 #include "toolkit/View.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "hostapi/ResponseActInfoModel.h"
-#include "module/base/ModuleState.h"
+#include "module/card_store/StoreState.h"
 #include "module/views/PictureBinder.h"
 #include "module/card_store/CardStorePanelViews.h"
 
