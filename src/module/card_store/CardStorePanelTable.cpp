@@ -12,8 +12,7 @@ using namespace tk::RelativeRule;
 using V = CardStorePanelViews;
 
 // The panel and its placement on the design screen.
-constexpr double PANEL_WIDTH = 883;
-constexpr double PANEL_HEIGHT = 529;
+constexpr DesignSize PANEL = {883, 529};
 constexpr double PANEL_TOP_SPAN = 515;
 constexpr double CLOSE_SPAN = 886;
 // The frame: the date line at the bottom, the background above it, the title bar on top. Their
@@ -29,44 +28,34 @@ constexpr DesignSize TITLE_IMAGE = {939, 67};
 constexpr DesignSize ARROW_IMAGE = {51, 56};
 constexpr double ARROW_SIZE = 56;
 // The summary on the left.
-constexpr double SUMMARY_WIDTH = 293;
-constexpr double SUMMARY_HEIGHT = 418;
-constexpr double SUMMARY_LEFT = 26;
-constexpr double SUMMARY_BOTTOM = 48;
+constexpr DesignSize SUMMARY = {293, 418};
+constexpr DesignInsets SUMMARY_MARGINS = {.left = 26, .bottom = 48};
 constexpr DesignSize BUY_IMAGE = {260, 75};
-constexpr double BUY_WIDTH = 236;
-constexpr double BUY_HEIGHT = 64;
+constexpr DesignSize BUY = {236, 64};
 constexpr double BUY_BOTTOM = 45;
 constexpr DesignInsets BUY_PADDING = {10, 2, 10, 12};
 constexpr double BUY_LABEL_WIDTH = 76;
 constexpr double BUY_TEXT_SIZE = 13;
 constexpr DesignSize CURRENCY_IMAGE = {60, 56};
-constexpr double CURRENCY_WIDTH = 55;
-constexpr double CURRENCY_HEIGHT = 51;
+constexpr DesignSize CURRENCY = {55, 51};
 constexpr double DIVIDER_WIDTH = 2;
 constexpr double DIVIDER_INSET = 7;
 constexpr double PRICE_TEXT_SIZE = 14;
-constexpr double GIFT_WIDTH = 117;
-constexpr double GIFT_HEIGHT = 90;
+constexpr DesignSize GIFT = {117, 90};
 constexpr DesignSize FIRST_GIFT_IMAGE = {115, 88};
 constexpr double GIFT_TOP = 160;
 constexpr double GIFT_COUNT_TOP = 2;
 constexpr double GIFT_COUNT_TEXT_SIZE = 10;
-constexpr double CARD_PICTURE_WIDTH = 299;
-constexpr double CARD_PICTURE_HEIGHT = 110;
+constexpr DesignSize CARD_PICTURE = {299, 110};
 constexpr double CARD_PICTURE_TOP = 4;
 // The reward area on the right.
 constexpr DesignSize REWARD_AREA_IMAGE = {572, 447};
-constexpr double REWARD_AREA_WIDTH = 536;
-constexpr double REWARD_AREA_HEIGHT = 419;
-constexpr double REWARD_AREA_RIGHT = 26;
-constexpr double REWARD_AREA_BOTTOM = 47;
+constexpr DesignSize REWARD_AREA = {536, 419};
+constexpr DesignInsets REWARD_AREA_MARGINS = {.right = 26, .bottom = 47};
 constexpr DesignSize STRIP_IMAGE = {474, 40};
 constexpr double SHADE_WIDTH = 18;
-constexpr double RULES_WIDTH = 450;
-constexpr double RULES_HEIGHT = 38;
-constexpr double RULES_TOP = 8;
-constexpr double RULES_RIGHT = 10;
+constexpr DesignSize RULES = {450, 38};
+constexpr DesignInsets RULES_MARGINS = {.top = 8, .right = 10};
 constexpr DesignInsets RULES_PADDING = {15, 7, 83, 10};
 constexpr double RULES_TEXT_SIZE = 7;
 
@@ -78,7 +67,7 @@ ViewNode giftNode(ViewHandle view, int id, int side, std::optional<DesignSize> i
         .id = id,
         .picture = pictures::tivoran_bankcard_default,
         .pictureAs = PictureAs::Image,
-        .size = {GIFT_WIDTH, GIFT_HEIGHT},
+        .size = GIFT,
         .pictureSize = image,
         .rules = {{ALIGN_PARENT_TOP}, {side}},
         .margins = {.top = GIFT_TOP},
@@ -88,7 +77,7 @@ ViewNode giftNode(ViewHandle view, int id, int side, std::optional<DesignSize> i
 
 ViewNode giftCountNode(ViewHandle view, int giftId) {
     return {.view = view,
-        .size = {GIFT_WIDTH, WRAP_CONTENT},
+        .size = {GIFT.width, WRAP_CONTENT},
         .rules = {{BELOW, giftId}, {ALIGN_LEFT, giftId}},
         .margins = {.top = GIFT_COUNT_TOP},
         .text = TextStyle{.size = GIFT_COUNT_TEXT_SIZE,
@@ -114,7 +103,7 @@ ViewNode buyButtonNode() {
     return {.view = handle<&V::buyButton>(),
         .id = VopelBankCardLeftButtonID,
         .picture = pictures::tivoran_eachitem_button,
-        .size = {BUY_WIDTH, BUY_HEIGHT},
+        .size = BUY,
         .pictureSize = BUY_IMAGE,
         .rules = {{ALIGN_PARENT_BOTTOM}, {CENTER_HORIZONTAL}},
         .margins = {.bottom = BUY_BOTTOM},
@@ -124,13 +113,14 @@ ViewNode buyButtonNode() {
                 .id = VopelBankCardLeftTextID,
                 .size = {BUY_LABEL_WIDTH, MATCH_PARENT},
                 .rules = {{ALIGN_PARENT_RIGHT}},
-                .text = TextStyle{
-                    .text = "购买", .size = BUY_TEXT_SIZE, .bold = true, .color = TEXT_COLOUR},
+                .text =
+                    TextStyle{
+                        .text = "购买", .size = BUY_TEXT_SIZE, .bold = true, .color = TEXT_COLOUR},
                 .gravity = tk::Gravity::CENTER},
             {.view = handle<&V::currencyIcon>(),
                 .id = VopelBankCardLeftDiamondID,
                 .picture = pictures::tivoran_bankcard_leftdiamond,
-                .size = {CURRENCY_WIDTH, CURRENCY_HEIGHT},
+                .size = CURRENCY,
                 .pictureSize = CURRENCY_IMAGE,
                 .rules = {{ALIGN_PARENT_LEFT}, {CENTER_VERTICAL}}},
             {.view = handle<&V::divider>(),
@@ -155,9 +145,9 @@ ViewNode buyButtonNode() {
 ViewNode summaryNode() {
     return {.view = handle<&V::summary>(),
         .picture = pictures::tivoran_bankcard_leftbg,
-        .size = {SUMMARY_WIDTH, SUMMARY_HEIGHT},
+        .size = SUMMARY,
         .rules = {{ALIGN_PARENT_BOTTOM}, {ALIGN_PARENT_LEFT}},
-        .margins = {.left = SUMMARY_LEFT, .bottom = SUMMARY_BOTTOM},
+        .margins = SUMMARY_MARGINS,
         .children = {
             buyButtonNode(),
             giftNode(handle<&V::giftOne>(), VopelBankCardLeftGiftOneID, ALIGN_PARENT_LEFT,
@@ -167,7 +157,7 @@ ViewNode summaryNode() {
                 std::nullopt),
             giftCountNode(handle<&V::giftTwoCount>(), VopelBankCardLeftGiftTwoID),
             {.view = handle<&V::cardPicture>(),
-                .size = {CARD_PICTURE_WIDTH, CARD_PICTURE_HEIGHT},
+                .size = CARD_PICTURE,
                 .rules = {{ALIGN_PARENT_TOP}, {CENTER_HORIZONTAL}},
                 .margins = {.top = CARD_PICTURE_TOP},
                 .scaleType = tk::ScaleType::FitXY},
@@ -176,7 +166,7 @@ ViewNode summaryNode() {
 
 ViewNode frameNodes() {
     return {.view = handle<&V::panel>(),
-        .size = {PANEL_WIDTH, PANEL_HEIGHT},
+        .size = PANEL,
         .rules = {{CENTER_HORIZONTAL}},
         .children = {
             {.view = handle<&V::dateLine>(),
@@ -196,7 +186,7 @@ ViewNode frameNodes() {
             {.view = handle<&V::titleBar>(),
                 .id = VopelBankCardLayoutTitleID,
                 .picture = pictures::tivoran_bankcard_titlebg,
-                .size = {PANEL_WIDTH, STORE_TITLE_HEIGHT},
+                .size = {PANEL.width, STORE_TITLE_HEIGHT},
                 .pictureSize = TITLE_IMAGE,
                 .rules = {{ALIGN_PARENT_TOP}}},
             // The host's tab list goes here, over the title bar.
@@ -208,25 +198,25 @@ ViewNode frameNodes() {
             {.view = handle<&V::rewardArea>(),
                 .id = VopelBankCardRightLayoutID,
                 .picture = pictures::tivoran_bankcard_rightbg,
-                .size = {REWARD_AREA_WIDTH, REWARD_AREA_HEIGHT},
+                .size = REWARD_AREA,
                 .pictureSize = REWARD_AREA_IMAGE,
                 .rules = {{ALIGN_PARENT_BOTTOM}, {ALIGN_PARENT_RIGHT}},
-                .margins = {.right = REWARD_AREA_RIGHT, .bottom = REWARD_AREA_BOTTOM}},
+                .margins = REWARD_AREA_MARGINS},
             // The host's grid goes here, in the reward area.
             {.view = handle<&V::shade>(),
                 .picture = pictures::tivoran_bankcard_rightghostbg,
-                .size = {SHADE_WIDTH, REWARD_AREA_HEIGHT},
+                .size = {SHADE_WIDTH, REWARD_AREA.height},
                 .pictureSize = STRIP_IMAGE,
                 .rules = {{ALIGN_RIGHT, VopelBankCardRightLayoutID},
                     {ALIGN_TOP, VopelBankCardRightLayoutID}}},
             {.view = handle<&V::rulesStrip>(),
                 .id = VopelBankCardRightTopLayoutID,
                 .picture = pictures::tivoran_bankcard_righttop,
-                .size = {RULES_WIDTH, RULES_HEIGHT},
+                .size = RULES,
                 .pictureSize = STRIP_IMAGE,
                 .rules = {{ALIGN_TOP, VopelBankCardRightLayoutID},
                     {ALIGN_RIGHT, VopelBankCardRightLayoutID}},
-                .margins = {.top = RULES_TOP, .right = RULES_RIGHT},
+                .margins = RULES_MARGINS,
                 .padding = RULES_PADDING,
                 .text = TextStyle{.size = RULES_TEXT_SIZE, .color = TEXT_COLOUR},
                 .gravity = tk::Gravity::CENTER},

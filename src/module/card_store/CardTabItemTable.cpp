@@ -17,24 +17,23 @@ constexpr double TYPE_HEIGHT = 62;
 constexpr DesignInsets TYPE_MARGINS = {.left = 3, .right = 4, .bottom = 16};
 
 ViewTable makeTable() {
-    return ViewTable{
-        .root = {.view = handle<&V::item>(),
-            .id = VopelBankCardTitleItemID,
-            .size = {TAB_WIDTH, TAB_HEIGHT},
-            .parent = ParentKind::List,
-            .children =
-                {
-                    {.view = handle<&V::typeImage>(),
-                        .id = VopelBankCardTitleItemImgID,
-                        .size = {TYPE_WIDTH, TYPE_HEIGHT},
-                        .rules = {{ALIGN_PARENT_BOTTOM}},
-                        .margins = TYPE_MARGINS},
-                    {.view = handle<&V::redPoint>(),
-                        .id = VopelBankCardTitleItemRedIconID,
-                        .size = {TAB_RED_POINT_SIZE, TAB_RED_POINT_SIZE},
-                        .rules = {{ALIGN_PARENT_RIGHT}},
-                        .scaleType = tk::ScaleType::CenterCrop},
-                }},
+    return ViewTable{.root = {.view = handle<&V::item>(),
+                         .id = VopelBankCardTitleItemID,
+                         .size = {TAB_WIDTH, TAB_HEIGHT},
+                         .parent = ParentKind::List,
+                         .children =
+                             {
+                                 {.view = handle<&V::typeImage>(),
+                                     .id = VopelBankCardTitleItemImgID,
+                                     .size = {TYPE_WIDTH, TYPE_HEIGHT},
+                                     .rules = {{ALIGN_PARENT_BOTTOM}},
+                                     .margins = TYPE_MARGINS},
+                                 {.view = handle<&V::redPoint>(),
+                                     .id = VopelBankCardTitleItemRedIconID,
+                                     .size = {TAB_RED_POINT_SIZE, TAB_RED_POINT_SIZE},
+                                     .rules = {{ALIGN_PARENT_RIGHT}},
+                                     .scaleType = tk::ScaleType::CenterCrop},
+                             }},
         .release = {
             {handle<&V::typeImage>(), Release::ClearBitmap},
             {handle<&V::item>(), Release::ClearBitmap, true},

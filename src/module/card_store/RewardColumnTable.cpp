@@ -102,23 +102,26 @@ void releaseSlot(const Slot& slot, std::vector<ReleaseStep>& steps) {
 
 ViewTable makeTable() {
     const Slot upper{{handle<&V::upper>(), handle<&V::upperBackground>(), handle<&V::upperDay>(),
-                         handle<&V::upperPicture>(), handle<&V::upperClaimed>(), handle<&V::upperCount>(),
-                         handle<&V::upperButton>()},
-        {VopelBankCardItemLayoutID, VopelBankCardItemBgID, VopelBankCardItemDayID, VopelBankCardItemImgID,
-            VopelBankCardItemGiveBgID, VopelBankCardItemNumberID, VopelBankCardItemButtonID}};
+                         handle<&V::upperPicture>(), handle<&V::upperClaimed>(),
+                         handle<&V::upperCount>(), handle<&V::upperButton>()},
+        {VopelBankCardItemLayoutID, VopelBankCardItemBgID, VopelBankCardItemDayID,
+            VopelBankCardItemImgID, VopelBankCardItemGiveBgID, VopelBankCardItemNumberID,
+            VopelBankCardItemButtonID}};
     const Slot lower{{handle<&V::lower>(), handle<&V::lowerBackground>(), handle<&V::lowerDay>(),
-                         handle<&V::lowerPicture>(), handle<&V::lowerClaimed>(), handle<&V::lowerCount>(),
-                         handle<&V::lowerButton>()},
-        {VopelBankItemCardLayoutID, VopelBankItemCardBgID, VopelBankItemCardDayID, VopelBankItemCardImgID,
-            VopelBankItemCardGiveBgID, VopelBankItemCardNumberID, VopelBankItemCardButtonID}};
-    ViewTable table{.root = {.view = handle<&V::column>(),
-        .id = VopelBankCardLayoutItemID,
-        .size = {COLUMN_WIDTH, COLUMN_HEIGHT},
-        .parent = ParentKind::List,
-        .children = {
-            slotNode(upper, {{ALIGN_PARENT_TOP}}, {}),
-            slotNode(lower, {{BELOW, VopelBankCardItemLayoutID}}, {.top = SLOT_GAP}),
-        }}};
+                         handle<&V::lowerPicture>(), handle<&V::lowerClaimed>(),
+                         handle<&V::lowerCount>(), handle<&V::lowerButton>()},
+        {VopelBankItemCardLayoutID, VopelBankItemCardBgID, VopelBankItemCardDayID,
+            VopelBankItemCardImgID, VopelBankItemCardGiveBgID, VopelBankItemCardNumberID,
+            VopelBankItemCardButtonID}};
+    ViewTable table{
+        .root = {.view = handle<&V::column>(),
+            .id = VopelBankCardLayoutItemID,
+            .size = {COLUMN_WIDTH, COLUMN_HEIGHT},
+            .parent = ParentKind::List,
+            .children = {
+                slotNode(upper, {{ALIGN_PARENT_TOP}}, {}),
+                slotNode(lower, {{BELOW, VopelBankCardItemLayoutID}}, {.top = SLOT_GAP}),
+            }}};
     releaseSlot(lower, table.release);
     releaseSlot(upper, table.release);
     table.release.push_back({handle<&V::column>(), Release::RemoveAllViews});
