@@ -69,7 +69,7 @@ protected:
         const auto& columns = store().rewardColumns().columns();
         auto it = columns.find(index / 2);
         if (it == columns.end()) throw std::logic_error("no column for that reward");
-        tk::View* button = find(*it->second, index % 2 == 0 ? VopelBankCardItemButtonID : VopelBankItemCardButtonID);
+        tk::View* button = find(*it->second.column, index % 2 == 0 ? VopelBankCardItemButtonID : VopelBankItemCardButtonID);
         if (!button) throw std::logic_error("no claim button there");
         return *button;
     }

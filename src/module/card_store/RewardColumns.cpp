@@ -29,11 +29,6 @@ tk::ViewPtr found(tk::View& parent, int id) {
     return view ? view->shared_from_this() : nullptr;
 }
 
-template <class T>
-std::shared_ptr<T> foundAs(tk::View& parent, int id) {
-    return std::dynamic_pointer_cast<T>(found(parent, id));
-}
-
 tk::TextView& textOf(const tk::ViewPtr& view, const char* what) {
     auto* text = dynamic_cast<tk::TextView*>(view.get());
     if (!text) throw ModuleError(std::string("setBankCardItemData: the slot's ") + what + " is no text view");
@@ -42,33 +37,11 @@ tk::TextView& textOf(const tk::ViewPtr& view, const char* what) {
 
 }  // namespace
 
-tk::ViewPtr RewardColumns::build(tk::Context& context) const {
-    RewardColumnViews views;
+tk::ViewPtr RewardColumns::build(tk::Context& context, int position) {
+    RewardColumnViews& views = columns_[position];
+    // A position built again (a list that reuses no rows) keeps only its newest column.
+    views = RewardColumnViews{};
     return builder_->build(rewardColumnTable(), context, views);
-}
-
-RewardColumnViews RewardColumns::viewsOf(tk::View& column) {
-    auto container = [&column](int id) { return foundAs<tk::RelativeLayout>(column, id); };
-    RewardColumnViews v;
-    v.column = std::dynamic_pointer_cast<tk::RelativeLayout>(column.shared_from_this());
-    v.upper = container(VopelBankCardItemLayoutID);
-    v.lower = container(VopelBankItemCardLayoutID);
-    // Each slot's views are looked for in that slot only, as the ids of the two slots differ.
-    if (v.upper) {
-        tk::View& slot = *v.upper;
-        v.upperBackground = foundAs<tk::ImageView>(slot, UPPER_IDS[BACKGROUND]);
-        v.upperPicture = foundAs<tk::ImageView>(slot, UPPER_IDS[PICTURE]);
-        v.upperClaimed = foundAs<tk::ImageView>(slot, UPPER_IDS[CLAIMED]);
-        v.upperButton = foundAs<tk::TextView>(slot, UPPER_IDS[BUTTON]);
-    }
-    if (v.lower) {
-        tk::View& slot = *v.lower;
-        v.lowerBackground = foundAs<tk::ImageView>(slot, LOWER_IDS[BACKGROUND]);
-        v.lowerPicture = foundAs<tk::ImageView>(slot, LOWER_IDS[PICTURE]);
-        v.lowerClaimed = foundAs<tk::ImageView>(slot, LOWER_IDS[CLAIMED]);
-        v.lowerButton = foundAs<tk::TextView>(slot, LOWER_IDS[BUTTON]);
-    }
-    return v;
 }
 
 RewardColumns::Slot RewardColumns::slotOf(tk::View& column, bool upper) {
@@ -82,8 +55,7 @@ tk::ViewPtr RewardColumns::bankCardItemUI(tk::Context* context, int position, tk
     const Log& log = screen_->log();
     if (!convertView) {
         if (!context) throw ModuleError("bankCardItemUI: argument 1 (context) is absent, so no column can be built");
-        tk::ViewPtr column = build(*context);
-        columns_[position] = column;
+        tk::ViewPtr column = build(*context, position);
         const ProtectedCall bound =
             protectedCall([&] { setBankCardItemData(position, group, slotOf(*column, true), slotOf(*column, false)); });
         if (!bound.ok) log.plLogError("gridview view writ ui times setData is failed,faile message is:" + bound.error);
@@ -155,10 +127,7 @@ void RewardColumns::setBankCardItemData(int /*position*/, const RewardGroup& gro
 }
 
 void RewardColumns::release() {
-    for (const auto& [position, column] : columns_) {
-        RewardColumnViews views = viewsOf(*column);
-        builder_->release(rewardColumnTable(), views);
-    }
+    for (auto& [position, views] : columns_) builder_->release(rewardColumnTable(), views);
     columns_.clear();
 }
 

@@ -42,21 +42,19 @@ public:
     void setBankCardItemData(int position, const RewardGroup& group, const Slot& upper, const Slot& lower) const;
 
     /// The columns built so far, by the position they were built for.
-    const std::map<int, tk::ViewPtr>& columns() const { return columns_; }
+    const std::map<int, RewardColumnViews>& columns() const { return columns_; }
     /// Frees every column's images and detaches its views, lower slot first; forgets them all.
     void release();
 
 private:
-    tk::ViewPtr build(tk::Context& context) const;
-    /// The views of a built column its release clears; those it does not are left null.
-    static RewardColumnViews viewsOf(tk::View& column);
+    tk::ViewPtr build(tk::Context& context, int position);
     static Slot slotOf(tk::View& column, bool upper);
     void bindSlot(const host::FlowModelPtr& reward, const Slot& slot) const;
 
     ScreenContext* screen_;
     const ViewBuilder* builder_;
     ClaimListener onClaim_;
-    std::map<int, tk::ViewPtr> columns_;
+    std::map<int, RewardColumnViews> columns_;
 };
 
 }  // namespace opsui
