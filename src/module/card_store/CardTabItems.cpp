@@ -36,8 +36,10 @@ tk::ViewPtr found(tk::View& item, int id) {
 
 }  // namespace
 
-tk::ViewPtr CardTabItems::build(tk::Context& context) const {
-    CardTabItemViews views;
+tk::ViewPtr CardTabItems::build(tk::Context& context, int position) {
+    CardTabItemViews& views = items_[position];
+    // A position built again keeps only its newest item.
+    views = CardTabItemViews{};
     return builder_->build(cardTabItemTable(), context, views);
 }
 
@@ -46,8 +48,7 @@ tk::ViewPtr CardTabItems::initBankCardTopItem(tk::Context* context, int position
     const Log& log = screen_->log();
     if (!convertView) {
         if (!context) throw ModuleError("initBankCardTopItem: argument 1 (context) is absent, so no tab can be built");
-        tk::ViewPtr item = build(*context);
-        items_[position] = item;
+        tk::ViewPtr item = build(*context, position);
         const ProtectedCall bound = protectedCall([&] {
             setBankCardTitleItem(position, selectPosition, card, item, found(*item, VopelBankCardTitleItemImgID),
                 found(*item, VopelBankCardTitleItemRedIconID));
@@ -93,12 +94,7 @@ void CardTabItems::setBankCardTitleItem(int position, int selectPosition, const 
 }
 
 void CardTabItems::release() {
-    for (const auto& [position, item] : items_) {
-        CardTabItemViews views{std::dynamic_pointer_cast<tk::RelativeLayout>(item),
-            std::dynamic_pointer_cast<tk::ImageView>(found(*item, VopelBankCardTitleItemImgID)),
-            std::dynamic_pointer_cast<tk::ImageView>(found(*item, VopelBankCardTitleItemRedIconID))};
-        builder_->release(cardTabItemTable(), views);
-    }
+    for (auto& [position, views] : items_) builder_->release(cardTabItemTable(), views);
     items_.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "hostapi/ResponseActInfoModel.h"
+#include "module/card_store/CardTabItemViews.h"
 #include "module/views/ViewBuilder.h"
 #include "toolkit/View.h"
 
@@ -28,16 +29,16 @@ public:
         const tk::ViewPtr& item, const tk::ViewPtr& typeImage, const tk::ViewPtr& redPoint) const;
 
     /// The items built so far, by the position they were built for.
-    const std::map<int, tk::ViewPtr>& items() const { return items_; }
+    const std::map<int, CardTabItemViews>& items() const { return items_; }
     /// Frees every item's type image and background and detaches its children; forgets them all.
     void release();
 
 private:
-    tk::ViewPtr build(tk::Context& context) const;
+    tk::ViewPtr build(tk::Context& context, int position);
 
     ScreenContext* screen_;
     const ViewBuilder* builder_;
-    std::map<int, tk::ViewPtr> items_;
+    std::map<int, CardTabItemViews> items_;
 };
 
 }  // namespace opsui
