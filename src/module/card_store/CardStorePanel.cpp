@@ -92,8 +92,19 @@ tk::ViewPtr CardStorePanel::initBankCardView(tk::Context* context, const host::T
 }
 
 void CardStorePanel::buildViews(tk::Context& context) {
-    const Scaling& s = screen_->scaling();
     builder_.build(cardStorePanelTable(), context, views_);
+    try {
+        addHostViews(context);
+    } catch (...) {
+        // Without the host's lists the store is not built: a later call finds no store, never
+        // one whose tab adapter is missing.
+        views_ = CardStorePanelViews{};
+        throw;
+    }
+}
+
+void CardStorePanel::addHostViews(tk::Context& context) {
+    const Scaling& s = screen_->scaling();
     placeOnScreen(s, views_);
     views_.catcher->setFocusable(true);
     // Every tap outside the controls ends here, so none reaches the game.

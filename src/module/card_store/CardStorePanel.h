@@ -85,6 +85,7 @@ private:
     void destroyPrompts();
 
     void buildViews(tk::Context& context);
+    void addHostViews(tk::Context& context);
     void releaseGrid();
     void releaseTabList();
 
