@@ -146,7 +146,8 @@ protected:
     static bool isShown(const tk::ViewPtr& view) { return view && view->isShown(); }
 
     void tapEveryClaimButton() {
-        for (const auto& [position, column] : store().rewardColumns().columns()) {
+        for (const auto& [position, views] : store().rewardColumns().columns()) {
+            const auto& column = views.column;
             for (int id : {VopelBankCardItemButtonID, VopelBankItemCardButtonID}) {
                 tk::View* button = column->findViewById(id);
                 if (button && button->isShown()) tapView(*button);

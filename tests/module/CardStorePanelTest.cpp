@@ -122,7 +122,7 @@ TEST_F(CardStorePanelTest, the_summary_shows_price_currency_purchase_state_and_d
         openStore();
         mark();
         tapTab(1);
-        const StoreViews& v = views();
+        const CardStorePanelViews& v = views();
         EXPECT_EQ(backgroundName(v.buyButton),
             c.boughtOut ? "file:tivoran_bankcard_isbuy.png" : "file:tivoran_eachitem_button.png");
         EXPECT_EQ(v.buyLabel->visibility(), c.boughtOut ? tk::Visibility::Gone : tk::Visibility::Visible);
@@ -160,7 +160,7 @@ TEST_F(CardStorePanelTest, the_gifts_are_laid_out_by_their_number) {
         SCOPED_TRACE(c.name);
         load(storeFixture(Json::array({storeCard("1", "25", {}, {{"detail", c.detail}})})));
         openStore();
-        const StoreViews& v = views();
+        const CardStorePanelViews& v = views();
         EXPECT_EQ(shown(v.giftOne), c.first);
         EXPECT_EQ(shown(v.giftOneCount), c.first);
         EXPECT_EQ(shown(v.giftTwo), c.second);
@@ -187,7 +187,7 @@ TEST_F(CardStorePanelTest, each_reward_shows_its_claim_state_and_a_reused_column
     load(storeFixture(Json::array({claimed, claimable})));
     openStore();
     ASSERT_EQ(store().rewardColumns().columns().size(), 1u);
-    tk::ViewPtr column = store().rewardColumns().columns().begin()->second;
+    tk::ViewPtr column = store().rewardColumns().columns().begin()->second.column;
     auto view = [&](int id) { return column->findViewById(id)->shared_from_this(); };
     EXPECT_EQ(textOf(view(VopelBankCardItemButtonID)), "已领取");
     EXPECT_EQ(view(VopelBankCardItemButtonID)->visibility(), tk::Visibility::Invisible);
@@ -211,7 +211,7 @@ TEST_F(CardStorePanelTest, a_reward_without_state_count_or_picture_keeps_the_but
     Json odd = reward("1", "", {{"show_type", nullptr}, {"togoods", Json::array()}, {"flowname", nullptr}});
     load(storeFixture(Json::array({storeCard("1", "25", {{"flow_list", {odd}}})})));
     openStore();
-    tk::ViewPtr column = store().rewardColumns().columns().at(0);
+    tk::ViewPtr column = store().rewardColumns().columns().at(0).column;
     auto view = [&](int id) { return column->findViewById(id)->shared_from_this(); };
     EXPECT_TRUE(shown(view(VopelBankCardItemLayoutID)));
     EXPECT_FALSE(shown(view(VopelBankItemCardLayoutID))) << "one reward: the lower slot is hidden";

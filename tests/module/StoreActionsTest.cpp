@@ -182,7 +182,7 @@ TEST_F(StoreActionsTest, a_purchase_success_counts_the_purchase_and_shows_the_ca
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openStore(twoCardStore(c.goods));
-        const StoreViews& v = store().views();
+        const CardStorePanelViews& v = store().views();
         mark();
         store().OnBuySuccessCallBack(ctx(), dir());
         settle();

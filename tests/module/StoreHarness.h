@@ -134,7 +134,7 @@ protected:
         return *s;
     }
     CardStorePanel& store() const { return screen<CardStorePanel>(module_->screens().bankCard); }
-    const StoreViews& views() const { return store().views(); }
+    const CardStorePanelViews& views() const { return store().views(); }
     StoreState& state() const { return module_->store(); }
     TipDialog& tip() const { return screen<TipDialog>(module_->screens().tipDialog); }
     RewardScreen& rewardScreen() const { return screen<RewardScreen>(module_->screens().rewardScreen); }
@@ -165,7 +165,7 @@ protected:
         const auto& columns = store().rewardColumns().columns();
         auto it = columns.find(index / 2);
         if (it == columns.end()) throw std::logic_error("no column for that reward");
-        tk::View* button = find(*it->second, index % 2 == 0 ? VopelBankCardItemButtonID : VopelBankItemCardButtonID);
+        tk::View* button = find(*it->second.column, index % 2 == 0 ? VopelBankCardItemButtonID : VopelBankItemCardButtonID);
         if (!button) throw std::logic_error("no claim button there");
         return *button;
     }

@@ -215,5 +215,79 @@ TEST_F(ViewBuilderTest, a_table_that_cannot_be_built_as_written_is_a_module_erro
     }
 }
 
+struct StripViews {
+    std::shared_ptr<tk::RelativeLayout> root;
+    std::shared_ptr<tk::RelativeLayout> strip;
+    std::shared_ptr<tk::View> divider;
+    std::shared_ptr<tk::ImageView> arrow;
+};
+
+// A padded strip on a nine-patch, a plain divider in it, and an arrow hidden in its place whose
+// picture is wider than the view.
+const ViewTable& stripTable() {
+    using V = StripViews;
+    static const ViewTable table{
+        .root = {.view = handle<&V::root>(),
+            .children =
+                {
+                    {.view = handle<&V::strip>(),
+                        .picture = pictures::tivoran_bg,
+                        .size = {100, 40},
+                        .padding = {.left = 15, .bottom = 10},
+                        .children = {{.view = handle<&V::divider>(),
+                            .size = {2, MATCH_PARENT},
+                            .backgroundColor = "#a35a1a"}}},
+                    {.view = handle<&V::arrow>(),
+                        .picture = pictures::tivoran_point,
+                        .size = {56, 56},
+                        .pictureSize = DesignSize{51, 60},
+                        .invisible = true},
+                }},
+        .release = {{handle<&V::strip>(), Release::ClearLayoutNinePatch, true}}};
+    return table;
+}
+
+TEST_F(ViewBuilderTest, a_node_can_be_a_plain_view_hidden_in_place_padded_over_a_nine_patch_and_decoded_apart) {
+    StripViews v;
+    builder.build(stripTable(), host.context, v);
+    const Scaling& s = module.scaling();
+
+    ASSERT_EQ(v.strip->childAt(0), v.divider);
+    EXPECT_EQ(v.divider->typeName(), tk::View(host.context).typeName());
+    ASSERT_NE(v.divider->background(), nullptr);
+    // The nine-patch brings padding of its own; the node's padding is set after it and stays.
+    EXPECT_FLOAT_EQ(v.strip->padding().left, static_cast<float>(s.marginLeftTen(15)));
+    EXPECT_FLOAT_EQ(v.strip->padding().bottom, static_cast<float>(s.marginLeftTen(10)));
+    EXPECT_EQ(v.arrow->visibility(), tk::Visibility::Invisible);
+    // The picture is decoded at its own size; the view keeps the node's.
+    const auto arrowDecode = std::find_if(host.images.decodes.begin(), host.images.decodes.end(),
+        [](const auto& d) { return d.path == "/res/tivoran_point.png"; });
+    ASSERT_NE(arrowDecode, host.images.decodes.end());
+    EXPECT_EQ(arrowDecode->width, 51);
+    EXPECT_EQ(arrowDecode->height, 60);
+    EXPECT_FLOAT_EQ(v.arrow->layoutParams()->width, static_cast<float>(s.RelaLayoutWidth(56)));
+}
+
+TEST_F(ViewBuilderTest, a_store_builder_reads_the_store_directory_and_can_release_a_few_steps_first) {
+    module.screenContext().store().dir = "/store";
+    host.images.files["/store/tivoran_point.png"] = bitmap("file:store/tivoran_point.png");
+    const ViewBuilder store{module.screenContext(), PictureDir::Store};
+    StripViews v;
+    store.build(stripTable(), host.context, v);
+    EXPECT_EQ(v.arrow->background()->source(), "file:store/tivoran_point.png");
+    EXPECT_EQ(store.pictures().file(pictures::tivoran_bg), "/store/tivoran_bg.png");
+
+    // The steps alone drop only their own handles; the table's release takes the rest later.
+    const std::vector<ReleaseStep> first = {{handle<&StripViews::arrow>(), Release::ClearBitmap}};
+    const std::shared_ptr<tk::ImageView> arrow = v.arrow;
+    store.release(first, v);
+    EXPECT_EQ(arrow->background(), nullptr);
+    EXPECT_FALSE(v.arrow);
+    EXPECT_TRUE(v.root && v.strip && v.divider);
+    EXPECT_NE(v.strip->background(), nullptr);
+    store.release(stripTable(), v);
+    EXPECT_FALSE(v.root || v.strip || v.divider);
+}
+
 }  // namespace
 }  // namespace opsui

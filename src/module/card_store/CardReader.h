@@ -9,7 +9,7 @@
 
 #include "hostapi/GPMGoodsDetail.h"
 #include "hostapi/ResponseActInfoModel.h"
-#include "module/base/ModuleState.h"
+#include "module/card_store/StoreState.h"
 
 namespace opsui {
 

@@ -6,7 +6,7 @@
 #include "module/base/Price.h"
 #include "module/card_store/SelectedCardBinder.h"
 #include "module/card_store/StoreTexts.h"
-#include "module/card_store/StoreViews.h"
+#include "module/card_store/CardStorePanelViews.h"
 #include "module/events/StatisticsEvents.h"
 #include "module/logging/Log.h"
 #include "module/routes/CommDialogTypeModel.h"

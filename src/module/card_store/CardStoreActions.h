@@ -8,7 +8,7 @@
 #include <string>
 
 #include "hostapi/GoodsModel.h"
-#include "module/base/ModuleState.h"
+#include "module/card_store/StoreState.h"
 
 namespace tk {
 class Context;
@@ -18,11 +18,11 @@ namespace opsui {
 
 class ScreenContext;
 class SelectedCardBinder;
-struct StoreViews;
+struct CardStorePanelViews;
 
 class CardStoreActions {
 public:
-    CardStoreActions(ScreenContext& screen, const SelectedCardBinder& binder, const StoreViews& views)
+    CardStoreActions(ScreenContext& screen, const SelectedCardBinder& binder, const CardStorePanelViews& views)
         : screen_(&screen), binder_(&binder), views_(&views) {}
 
     /// The rules strip: the selected card's rules in the tip dialog, and the rules event.
@@ -44,7 +44,7 @@ private:
 
     ScreenContext* screen_;
     const SelectedCardBinder* binder_;
-    const StoreViews* views_;
+    const CardStorePanelViews* views_;
 };
 
 }  // namespace opsui

@@ -5,6 +5,7 @@
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
 #include "module/base/BankingCardTypeModel.h"
+#include "module/card_store/CardStorePanelTable.h"
 #include "module/card_store/StoreTexts.h"
 #include "module/card_store/TabPaging.h"
 #include "module/events/StatisticsEvents.h"
@@ -66,12 +67,11 @@ PagedList pagedList(const tk::ViewPtr& listView, const char* operation) {
 
 CardStorePanel::CardStorePanel(ScreenContext& screen)
     : screen_(&screen),
-      images_(screen),
+      builder_(screen, PictureDir::Store),
       reader_(screen),
-      layout_(screen, images_),
-      tabs_(screen, images_),
-      columns_(screen, images_, [this](const RewardGroup& group, int slot) { onClaimClick(group, slot); }),
-      binder_(screen, images_, views_, [this] { sendMessage(); }),
+      tabs_(screen, builder_),
+      columns_(screen, builder_, [this](const RewardGroup& group, int slot) { onClaimClick(group, slot); }),
+      binder_(screen, builder_.pictures(), views_, [this] { sendMessage(); }),
       actions_(screen, binder_, views_) {}
 
 CardStorePanel::~CardStorePanel() = default;
@@ -87,9 +87,50 @@ tk::ViewPtr CardStorePanel::initBankCardView(tk::Context* context, const host::T
     StoreState& store = screen_->store();
     store.mcontext = context;
     store.dir = resourceDir;
-    layout_.build(*context, views_, [this](tk::View& view) { onClick(view); },
-        [this](int position) { onTabClick(position); });
+    buildViews(*context);
     return views_.root;
+}
+
+void CardStorePanel::buildViews(tk::Context& context) {
+    builder_.build(cardStorePanelTable(), context, views_);
+    try {
+        addHostViews(context);
+    } catch (...) {
+        // Without the host's lists the store is not built: a later call finds no store, never
+        // one whose tab adapter is missing.
+        views_ = CardStorePanelViews{};
+        throw;
+    }
+}
+
+void CardStorePanel::addHostViews(tk::Context& context) {
+    const Scaling& s = screen_->scaling();
+    placeOnScreen(s, views_);
+    views_.catcher->setFocusable(true);
+    // Every tap outside the controls ends here, so none reaches the game.
+    views_.catcher->setOnClickListener([](tk::View&) {});
+
+    host::HostViewFactory& hostViews = screen_->host().views();
+    views_.tabList = hostMade(hostViews.makeTabHorizontalListView(context), "TabHorizontalListView");
+    views_.tabList->setId(VopelBankCardTitleListViewID);
+    views_.tabAdapter = hostMade(hostViews.makeHomeAdapter(&context, "initBankCardTopItem"), "HomeAdapter");
+    views_.tabList->setAdapter(views_.tabAdapter);
+    views_.tabList->setUserModule(true, "bankCardScrollLeft", "bankCardScrollRight");
+    views_.tabList->disableTouchWithoutClick();
+    views_.tabList->setOnItemClickListener([this](tk::ListView&, tk::View&, int position, long) { onTabClick(position); });
+    views_.panel->addView(views_.tabList, views_.panel->indexOfChild(views_.titleBar.get()) + 1, tabListPlacement(s));
+
+    views_.grid = hostMade(hostViews.makeHorizontalListView(context), "HorizontalListView");
+    views_.gridAdapter = hostMade(hostViews.makeHomeAdapter(&context, "bankCardItemUI"), "HomeAdapter");
+    views_.grid->setAdapter(views_.gridAdapter);
+    views_.grid->setDividerWidth(static_cast<float>(s.marginLeftTen(STORE_GRID_DIVIDER)));
+    views_.panel->addView(views_.grid, views_.panel->indexOfChild(views_.rewardArea.get()) + 1, gridPlacement(s));
+
+    auto click = [this](tk::View& view) { onClick(view); };
+    for (const tk::ViewPtr& view : {tk::ViewPtr(views_.closeButton), tk::ViewPtr(views_.previousArrow),
+             tk::ViewPtr(views_.nextArrow), tk::ViewPtr(views_.buyButton), tk::ViewPtr(views_.rulesStrip)}) {
+        view->setOnClickListener(click);
+    }
 }
 
 void CardStorePanel::onClick(tk::View& view) {
@@ -388,14 +429,33 @@ void CardStorePanel::closeVopelBandCard() {
 }
 
 void CardStorePanel::destoryBankCardView() {
-    layout_.releaseSummaryAndRewards(views_);
+    builder_.release(cardStoreContentRelease(), views_);
     columns_.release();
-    layout_.releaseGrid(views_);
+    releaseGrid();
     tabs_.release();
-    layout_.releaseTabList(views_);
-    layout_.releaseFrame(views_);
+    releaseTabList();
+    const tk::ViewPtr root = views_.root;
+    builder_.release(cardStorePanelTable(), views_);
+    // A store destroyed while shown would leave an empty root in the game's content for every
+    // later build; it goes with the rest.
+    if (root && root->parent()) root->parent()->removeView(root.get());
     destroyPrompts();
     screen_->host().tivoranManager().updateHostClassMethod();
+}
+
+void CardStorePanel::releaseGrid() {
+    // An empty adapter lets the old one and its columns go.
+    if (views_.grid) views_.grid->setAdapter(screen_->host().views().makeHomeAdapter(nullptr, "bankCardItemUI"));
+    views_.grid.reset();
+    views_.gridAdapter.reset();
+}
+
+void CardStorePanel::releaseTabList() {
+    if (views_.tabList) {
+        views_.tabList->setAdapter(screen_->host().views().makeHomeAdapter(nullptr, "initBankCardTopItem"));
+    }
+    views_.tabList.reset();
+    views_.tabAdapter.reset();
 }
 
 void CardStorePanel::destroyPrompts() {

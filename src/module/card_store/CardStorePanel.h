@@ -15,10 +15,9 @@
 #include "module/card_store/CardTabItems.h"
 #include "module/card_store/RewardColumns.h"
 #include "module/card_store/SelectedCardBinder.h"
-#include "module/card_store/StoreImages.h"
-#include "module/card_store/StorePanelLayout.h"
-#include "module/card_store/StoreViews.h"
+#include "module/card_store/CardStorePanelViews.h"
 #include "module/routes/BankCardRoutes.h"
+#include "module/views/ViewBuilder.h"
 
 namespace opsui {
 
@@ -71,7 +70,7 @@ public:
     void onClaimClick(const RewardGroup& group, int slot);
 
     // The parts, for the store's actions and for tests.
-    const StoreViews& views() const { return views_; }
+    const CardStorePanelViews& views() const { return views_; }
     const CardTabItems& tabItems() const { return tabs_; }
     const RewardColumns& rewardColumns() const { return columns_; }
     const SelectedCardBinder& selectedCard() const { return binder_; }
@@ -85,11 +84,15 @@ private:
     void selectCardRedPoint(const host::ResponseActInfoModelPtr& card);
     void destroyPrompts();
 
+    void buildViews(tk::Context& context);
+    void addHostViews(tk::Context& context);
+    void releaseGrid();
+    void releaseTabList();
+
     ScreenContext* screen_;
-    StoreImages images_;
+    ViewBuilder builder_;
     CardReader reader_;
-    StoreViews views_;
-    StorePanelLayout layout_;
+    CardStorePanelViews views_;
     CardTabItems tabs_;
     RewardColumns columns_;
     SelectedCardBinder binder_;

@@ -2,12 +2,12 @@
 
 #include "module/ScreenContext.h"
 #include "module/base/ModuleError.h"
+#include "module/card_store/CardTabItemTable.h"
+#include "module/card_store/CardTabItemViews.h"
 #include "module/card_store/StoreTexts.h"
 #include "module/ids/ViewIds.h"
 #include "module/logging/Log.h"
 #include "module/scaling/Scaling.h"
-#include "module/views/ImageBinder.h"
-#include "module/views/ViewFactory.h"
 #include "toolkit/ViewGroup.h"
 
 namespace opsui {
@@ -16,14 +16,18 @@ namespace {
 
 using namespace tk::RelativeRule;
 
-constexpr int TAB_WIDTH = 158;
-constexpr int TAB_HEIGHT = 72;
-constexpr int TAB_IMAGE_WIDTH = 474;
-constexpr int TAB_IMAGE_HEIGHT = 40;
-constexpr int RED_POINT_SIZE = 26;
 // Type ids 3 to 9 show the type images 1 to 7.
 constexpr int FIRST_TYPE = 3;
 constexpr int LAST_TYPE = 9;
+
+// The type images 1 to 7, plain and highlighted for the selected tab.
+constexpr Picture TYPE_PICTURES[] = {pictures::tivoran_bankcard_manage1, pictures::tivoran_bankcard_manage2,
+    pictures::tivoran_bankcard_manage3, pictures::tivoran_bankcard_manage4, pictures::tivoran_bankcard_manage5,
+    pictures::tivoran_bankcard_manage6, pictures::tivoran_bankcard_manage7};
+constexpr Picture SELECTED_TYPE_PICTURES[] = {pictures::tivoran_bankcard_manageclick1,
+    pictures::tivoran_bankcard_manageclick2, pictures::tivoran_bankcard_manageclick3,
+    pictures::tivoran_bankcard_manageclick4, pictures::tivoran_bankcard_manageclick5,
+    pictures::tivoran_bankcard_manageclick6, pictures::tivoran_bankcard_manageclick7};
 
 tk::ViewPtr found(tk::View& item, int id) {
     tk::View* view = item.findViewById(id);
@@ -32,29 +36,11 @@ tk::ViewPtr found(tk::View& item, int id) {
 
 }  // namespace
 
-tk::ViewPtr CardTabItems::build(tk::Context& context) const {
-    const ViewFactory& views = screen_->views();
-    const Scaling& s = screen_->scaling();
-    auto item = views.RelativeLayout(context);
-    item->setId(VopelBankCardTitleItemID);
-    item->setLayoutParams(s.getAbsListViewParams(TAB_WIDTH, TAB_HEIGHT));
-
-    auto type = views.ImageView(context);
-    type->setId(VopelBankCardTitleItemImgID);
-    tk::LayoutParams typeParams = s.getRelaLayoutParams(151, 62);
-    typeParams.addRule(ALIGN_PARENT_BOTTOM);
-    typeParams.margins.left = static_cast<float>(s.marginLeftTen(3));
-    typeParams.margins.right = static_cast<float>(s.marginLeftTen(4));
-    typeParams.margins.bottom = static_cast<float>(s.marginLeftTen(16));
-    item->addView(type, typeParams);
-
-    auto redPoint = views.ImageView(context);
-    redPoint->setId(VopelBankCardTitleItemRedIconID);
-    redPoint->setScaleType(tk::ScaleType::CenterCrop);
-    tk::LayoutParams redParams = s.getRelaLayoutParams(RED_POINT_SIZE, RED_POINT_SIZE);
-    redParams.addRule(ALIGN_PARENT_RIGHT);
-    item->addView(redPoint, redParams);
-    return item;
+tk::ViewPtr CardTabItems::build(tk::Context& context, int position) {
+    CardTabItemViews& views = items_[position];
+    // A position built again keeps only its newest item.
+    views = CardTabItemViews{};
+    return builder_->build(cardTabItemTable(), context, views);
 }
 
 tk::ViewPtr CardTabItems::initBankCardTopItem(tk::Context* context, int position, tk::ViewPtr convertView,
@@ -62,8 +48,7 @@ tk::ViewPtr CardTabItems::initBankCardTopItem(tk::Context* context, int position
     const Log& log = screen_->log();
     if (!convertView) {
         if (!context) throw ModuleError("initBankCardTopItem: argument 1 (context) is absent, so no tab can be built");
-        tk::ViewPtr item = build(*context);
-        items_[position] = item;
+        tk::ViewPtr item = build(*context, position);
         const ProtectedCall bound = protectedCall([&] {
             setBankCardTitleItem(position, selectPosition, card, item, found(*item, VopelBankCardTitleItemImgID),
                 found(*item, VopelBankCardTitleItemRedIconID));
@@ -86,33 +71,30 @@ void CardTabItems::setBankCardTitleItem(int position, int selectPosition, const 
     if (!item || !typeImage || !redPoint) throw ModuleError("setBankCardTitleItem: a view of the tab is absent");
     const bool selected = position == selectPosition;
     if (selected) {
-        images_->background(item, OPSUI_STORE_IMAGE(tivoran_bankcard_click), TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+        builder_->pictures().bind(item, pictures::tivoran_bankcard_click, TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
     } else {
-        images_->background(item, OPSUI_STORE_IMAGE(tivoran_bankcard_unclick), TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+        builder_->pictures().bind(item, pictures::tivoran_bankcard_unclick, TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
     }
 
     const std::optional<double> type =
         host::isEmpty(card->getTitleicon()) ? std::optional<double>(8) : StoreTexts::number(card->getTitleicon());
     // An id outside the table, or no number at all, leaves the image as it was.
     if (type && *type >= FIRST_TYPE && *type <= LAST_TYPE && *type == static_cast<int>(*type)) {
-        const int index = static_cast<int>(*type) - (FIRST_TYPE - 1);
-        images_->background(typeImage, StoreImages::tabType(index, selected), TAB_IMAGE_WIDTH, TAB_IMAGE_HEIGHT);
+        const auto index = static_cast<std::size_t>(*type - FIRST_TYPE);
+        builder_->pictures().bind(typeImage, (selected ? SELECTED_TYPE_PICTURES : TYPE_PICTURES)[index], TAB_IMAGE_WIDTH,
+            TAB_IMAGE_HEIGHT);
     }
 
     if (host::isText(card->getUser_finish_time(), "1")) {
         redPoint->setVisibility(tk::Visibility::Visible);
-        images_->background(redPoint, OPSUI_STORE_IMAGE(tivoran_red_point), RED_POINT_SIZE, RED_POINT_SIZE);
+        builder_->pictures().bind(redPoint, pictures::tivoran_red_point, TAB_RED_POINT_SIZE, TAB_RED_POINT_SIZE);
     } else {
         redPoint->setVisibility(tk::Visibility::Gone);
     }
 }
 
 void CardTabItems::release() {
-    const ImageBinder& images = screen_->images();
-    for (const auto& [position, item] : items_) {
-        images.clearBitmap(found(*item, VopelBankCardTitleItemImgID), noChild);
-        images.clearBitmap(item, hasChild);
-    }
+    for (auto& [position, views] : items_) builder_->release(cardTabItemTable(), views);
     items_.clear();
 }
 

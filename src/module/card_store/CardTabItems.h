@@ -8,7 +8,8 @@
 #include <map>
 
 #include "hostapi/ResponseActInfoModel.h"
-#include "module/card_store/StoreImages.h"
+#include "module/card_store/CardTabItemViews.h"
+#include "module/views/ViewBuilder.h"
 #include "toolkit/View.h"
 
 namespace opsui {
@@ -17,7 +18,7 @@ class ScreenContext;
 
 class CardTabItems {
 public:
-    CardTabItems(ScreenContext& screen, const StoreImages& images) : screen_(&screen), images_(&images) {}
+    CardTabItems(ScreenContext& screen, const ViewBuilder& builder) : screen_(&screen), builder_(&builder) {}
 
     /// Always gives the item: a binding that fails is logged and the item returned as far as it
     /// was bound. Building a new item needs a context (ModuleError without one).
@@ -28,16 +29,16 @@ public:
         const tk::ViewPtr& item, const tk::ViewPtr& typeImage, const tk::ViewPtr& redPoint) const;
 
     /// The items built so far, by the position they were built for.
-    const std::map<int, tk::ViewPtr>& items() const { return items_; }
+    const std::map<int, CardTabItemViews>& items() const { return items_; }
     /// Frees every item's type image and background and detaches its children; forgets them all.
     void release();
 
 private:
-    tk::ViewPtr build(tk::Context& context) const;
+    tk::ViewPtr build(tk::Context& context, int position);
 
     ScreenContext* screen_;
-    const StoreImages* images_;
-    std::map<int, tk::ViewPtr> items_;
+    const ViewBuilder* builder_;
+    std::map<int, CardTabItemViews> items_;
 };
 
 }  // namespace opsui

@@ -8,8 +8,9 @@
 #include <functional>
 #include <map>
 
-#include "module/base/ModuleState.h"
-#include "module/card_store/StoreImages.h"
+#include "module/card_store/StoreState.h"
+#include "module/card_store/RewardColumnViews.h"
+#include "module/views/ViewBuilder.h"
 #include "toolkit/View.h"
 
 namespace opsui {
@@ -31,8 +32,8 @@ public:
         tk::ViewPtr picture;
     };
 
-    RewardColumns(ScreenContext& screen, const StoreImages& images, ClaimListener onClaim)
-        : screen_(&screen), images_(&images), onClaim_(std::move(onClaim)) {}
+    RewardColumns(ScreenContext& screen, const ViewBuilder& builder, ClaimListener onClaim)
+        : screen_(&screen), builder_(&builder), onClaim_(std::move(onClaim)) {}
 
     /// Always gives the column: a binding that fails is logged and the column returned as far as
     /// it was bound. Building a new column needs a context (ModuleError without one).
@@ -41,20 +42,19 @@ public:
     void setBankCardItemData(int position, const RewardGroup& group, const Slot& upper, const Slot& lower) const;
 
     /// The columns built so far, by the position they were built for.
-    const std::map<int, tk::ViewPtr>& columns() const { return columns_; }
+    const std::map<int, RewardColumnViews>& columns() const { return columns_; }
     /// Frees every column's images and detaches its views, lower slot first; forgets them all.
     void release();
 
 private:
-    tk::ViewPtr build(tk::Context& context) const;
-    void buildSlot(tk::Context& context, tk::View& column, int containerId, int below, const int (&ids)[6]) const;
+    tk::ViewPtr build(tk::Context& context, int position);
     static Slot slotOf(tk::View& column, bool upper);
     void bindSlot(const host::FlowModelPtr& reward, const Slot& slot) const;
 
     ScreenContext* screen_;
-    const StoreImages* images_;
+    const ViewBuilder* builder_;
     ClaimListener onClaim_;
-    std::map<int, tk::ViewPtr> columns_;
+    std::map<int, RewardColumnViews> columns_;
 };
 
 }  // namespace opsui

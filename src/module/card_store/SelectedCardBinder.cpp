@@ -28,7 +28,7 @@ void setVisibility(const tk::ViewPtr& view, tk::Visibility visibility) {
 }  // namespace
 
 void SelectedCardBinder::setBankCardTabData(const host::ResponseActInfoModelPtr& card, const RewardGroups& groups) const {
-    StoreViews& v = *views_;
+    CardStorePanelViews& v = *views_;
     if (!v.root) throw ModuleError("setBankCardTabData: the store is not built");
     const host::GoodsModelPtr goods = card && card->data && !card->data->empty() ? card->data->front() : nullptr;
     const host::HostList<host::GPMGoodsDetail> gifts = goods ? goods->detail : std::nullopt;
@@ -41,9 +41,9 @@ void SelectedCardBinder::setBankCardTabData(const host::ResponseActInfoModelPtr&
     if (card->getAct_style()) store.bankCard_ActStyle = card->getAct_style();
 
     if (!host::isEmpty(card->getPic_url())) {
-        images_->picture(card->getPic_url(), v.cardPicture, OPSUI_STORE_IMAGE(tivoran_bankcard_lefttop));
+        pictures_->display(card->getPic_url(), v.cardPicture, pictures::tivoran_bankcard_lefttop, "1");
     } else {
-        images_->content(v.cardPicture, OPSUI_STORE_IMAGE(tivoran_bankcard_lefttop), 326, 120);
+        pictures_->bind(v.cardPicture, pictures::tivoran_bankcard_lefttop, 326, 120, PictureAs::Image);
     }
 
     if (gifts && gifts->size() >= 2) bindGift((*gifts)[1], v.giftTwo, *v.giftTwoCount);
@@ -55,7 +55,7 @@ void SelectedCardBinder::setBankCardTabData(const host::ResponseActInfoModelPtr&
 }
 
 void SelectedCardBinder::bindGifts(const host::HostList<host::GPMGoodsDetail>& gifts, bool hasGoods) const {
-    StoreViews& v = *views_;
+    CardStorePanelViews& v = *views_;
     const Scaling& s = screen_->scaling();
     if (!hasGoods || !gifts) {
         for (const tk::ViewPtr& view : {tk::ViewPtr(v.giftOne), tk::ViewPtr(v.giftTwo), tk::ViewPtr(v.giftOneCount),
@@ -90,9 +90,9 @@ void SelectedCardBinder::bindGift(const host::GPMGoodsDetailPtr& gift, const tk:
     if (!gift) throw ModuleError("setBankCardTabData: a gift of the card is absent");
     count.setText(StoreTexts::giftCount(gift->iPacketNum));
     if (!host::isEmpty(gift->sGoodsPic)) {
-        images_->picture(gift->sGoodsPic, picture, OPSUI_STORE_IMAGE(tivoran_bankcard_default));
+        pictures_->display(gift->sGoodsPic, picture, pictures::tivoran_bankcard_default, "1");
     } else {
-        images_->content(picture, OPSUI_STORE_IMAGE(tivoran_bankcard_default), DEFAULT_GIFT_SIZE, DEFAULT_GIFT_SIZE);
+        pictures_->bind(picture, pictures::tivoran_bankcard_default, DEFAULT_GIFT_SIZE, DEFAULT_GIFT_SIZE, PictureAs::Image);
     }
 }
 
@@ -110,22 +110,22 @@ void SelectedCardBinder::setDateLine(const host::ResponseActInfoModelPtr& card, 
 }
 
 void SelectedCardBinder::showBoughtOut() const {
-    StoreViews& v = *views_;
+    CardStorePanelViews& v = *views_;
     v.buyButton->setVisibility(tk::Visibility::Visible);
     for (const tk::ViewPtr& view :
         {tk::ViewPtr(v.buyLabel), tk::ViewPtr(v.currencyIcon), tk::ViewPtr(v.divider), tk::ViewPtr(v.price)}) {
         setVisibility(view, tk::Visibility::Gone);
     }
-    images_->background(v.buyButton, OPSUI_STORE_IMAGE(tivoran_bankcard_isbuy), DEFAULT_GIFT_SIZE, DEFAULT_GIFT_SIZE);
+    pictures_->bind(v.buyButton, pictures::tivoran_bankcard_isbuy, DEFAULT_GIFT_SIZE, DEFAULT_GIFT_SIZE);
 }
 
 void SelectedCardBinder::showBuyable() const {
-    StoreViews& v = *views_;
+    CardStorePanelViews& v = *views_;
     for (const tk::ViewPtr& view :
         {tk::ViewPtr(v.buyLabel), tk::ViewPtr(v.currencyIcon), tk::ViewPtr(v.divider), tk::ViewPtr(v.price)}) {
         setVisibility(view, tk::Visibility::Visible);
     }
-    images_->background(v.buyButton, OPSUI_STORE_IMAGE(tivoran_eachitem_button), 260, 75);
+    pictures_->bind(v.buyButton, pictures::tivoran_eachitem_button, 260, 75);
 }
 
 SelectedCardBinder::PriceLook SelectedCardBinder::lookOf(const host::Text& currency) {
@@ -135,15 +135,15 @@ SelectedCardBinder::PriceLook SelectedCardBinder::lookOf(const host::Text& curre
 }
 
 void SelectedCardBinder::showPrice(PriceLook look, const std::string& sRealPrice) const {
-    StoreViews& v = *views_;
+    CardStorePanelViews& v = *views_;
     switch (look) {
         case PriceLook::Diamonds:
             v.price->setText(StoreTexts::diamondPrice(sRealPrice));
-            images_->background(v.currencyIcon, OPSUI_STORE_IMAGE(tivoran_bankcard_leftdiamond), 60, 56);
+            pictures_->bind(v.currencyIcon, pictures::tivoran_bankcard_leftdiamond, 60, 56);
             break;
         case PriceLook::ColourDiamonds:
             v.price->setText(StoreTexts::plainPrice(sRealPrice));
-            images_->background(v.currencyIcon, OPSUI_STORE_IMAGE(tivoran_bankcard_colordiamond), 18, 22);
+            pictures_->bind(v.currencyIcon, pictures::tivoran_bankcard_colordiamond, 18, 22);
             break;
         case PriceLook::Unsupported:
             v.price->setText(StoreTexts::plainPrice(sRealPrice));
@@ -205,7 +205,7 @@ void SelectedCardBinder::reportGoodsShown(const host::GoodsModelPtr& goods, bool
 }
 
 void SelectedCardBinder::bindRewards(const RewardGroups& groups) const {
-    StoreViews& v = *views_;
+    CardStorePanelViews& v = *views_;
     if (groups.empty()) {
         v.rulesStrip->setVisibility(tk::Visibility::Invisible);
         if (v.gridAdapter) v.gridAdapter->setData(host::Value());

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "hostapi/ResponseActInfoModel.h"
-#include "module/base/ModuleState.h"
-#include "module/card_store/StoreImages.h"
-#include "module/card_store/StoreViews.h"
+#include "module/card_store/StoreState.h"
+#include "module/views/PictureBinder.h"
+#include "module/card_store/CardStorePanelViews.h"
 
 namespace opsui {
 
@@ -18,9 +18,9 @@ class ScreenContext;
 class SelectedCardBinder {
 public:
     /// `sendMessage` asks the host to report the tabs in view.
-    SelectedCardBinder(ScreenContext& screen, const StoreImages& images, StoreViews& views,
+    SelectedCardBinder(ScreenContext& screen, const PictureBinder& pictures, CardStorePanelViews& views,
         std::function<void()> sendMessage)
-        : screen_(&screen), images_(&images), views_(&views), sendMessage_(std::move(sendMessage)) {}
+        : screen_(&screen), pictures_(&pictures), views_(&views), sendMessage_(std::move(sendMessage)) {}
 
     /// Binds `card` with its reward columns; throws ModuleError for an absent card or a store
     /// that is not built.
@@ -50,8 +50,8 @@ private:
     void bindRewards(const RewardGroups& groups) const;
 
     ScreenContext* screen_;
-    const StoreImages* images_;
-    StoreViews* views_;
+    const PictureBinder* pictures_;
+    CardStorePanelViews* views_;
     std::function<void()> sendMessage_;
 };
 

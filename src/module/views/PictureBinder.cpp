@@ -2,6 +2,7 @@
 
 #include "module/ScreenContext.h"
 #include "module/base/ModuleError.h"
+#include "hostapi/GeneralUtils.h"
 #include "module/views/ImageBinder.h"
 #include "toolkit/Context.h"
 #include "toolkit/ImageView.h"
@@ -10,7 +11,16 @@
 namespace opsui {
 
 std::string PictureBinder::file(const Picture& picture) const {
-    return ImageBinder::imageFile(ctx_->panel().dir.value_or(""), std::string(picture.name));
+    const host::Text& dir = dir_ == PictureDir::Store ? ctx_->store().dir : ctx_->panel().dir;
+    return ImageBinder::imageFile(dir.value_or(""), std::string(picture.name));
+}
+
+void PictureBinder::display(const host::Text& address, const tk::ViewPtr& view,
+    const Picture& fallback, const char* mode) const {
+    if (!view) throw ModuleError("displayImage: the image view is absent");
+    const std::optional<int> drawable =
+        fallback.drawable ? ctx_->resourceIds().*fallback.drawable : std::nullopt;
+    ctx_->host().generalUtils().displayImage(address, view, file(fallback), drawable, mode);
 }
 
 void PictureBinder::bind(const tk::ViewPtr& view, const Picture& picture, double width,

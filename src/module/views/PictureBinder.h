@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "hostapi/HostObject.h"
 #include "module/views/Picture.h"
 #include "toolkit/View.h"
 
@@ -15,18 +16,29 @@ class ScreenContext;
 /// Whether a picture goes to a view's background or to an image view's image content.
 enum class PictureAs { Background, Image };
 
+/// The resource directory a screen's picture files are read from: the activities panel's build,
+/// or the card store's, which the host gives separately.
+enum class PictureDir { Panel, Store };
+
 class PictureBinder {
   public:
-    explicit PictureBinder(const ScreenContext& ctx) : ctx_(&ctx) {}
+    explicit PictureBinder(const ScreenContext& ctx, PictureDir dir = PictureDir::Panel)
+        : ctx_(&ctx), dir_(dir) {}
 
     /// Throws ModuleError for a null view, or for `Image` on a view that is no image view.
     void bind(const tk::ViewPtr& view, const Picture& picture, double width, double height,
         PictureAs as = PictureAs::Background) const;
     /// "DIR/NAME.png" in the panel's resource directory (an absent directory reads as "").
     std::string file(const Picture& picture) const;
+    /// The picture at `address` loaded into an image view by the host, showing `fallback` until it
+    /// has loaded and when it cannot be; `mode` is the host's goods mode. ModuleError for a null
+    /// view.
+    void display(const host::Text& address, const tk::ViewPtr& view, const Picture& fallback,
+        const char* mode) const;
 
   private:
     const ScreenContext* ctx_;
+    PictureDir dir_;
 };
 
 }  // namespace opsui

@@ -29,6 +29,8 @@ bool isZero(const DesignInsets& insets) {
 tk::ViewPtr ViewBuilder::make(ViewKind kind, tk::Context& context) const {
     const ViewFactory& views = ctx_->views();
     switch (kind) {
+        case ViewKind::View:
+            return std::make_shared<tk::View>(context);
         case ViewKind::RelativeLayout:
             return views.RelativeLayout(context);
         case ViewKind::LinearLayout:
@@ -58,11 +60,6 @@ void ViewBuilder::dress(const ViewNode& node, tk::View& view) const {
     if (node.id) view.setId(*node.id);
     if (!node.backgroundColor.empty())
         view.setBackgroundColor(tk::Color::parseColor(std::string(node.backgroundColor)));
-    if (!isZero(node.padding)) {
-        auto m = [&s](double n) { return static_cast<float>(s.marginLeftTen(n)); };
-        view.setPadding(m(node.padding.left), m(node.padding.top), m(node.padding.right),
-            m(node.padding.bottom));
-    }
     if (auto* text = dynamic_cast<tk::TextView*>(&view)) {
         if (node.text) {
             const TextStyle& style = *node.text;
@@ -88,7 +85,19 @@ void ViewBuilder::dress(const ViewNode& node, tk::View& view) const {
         if (!image) throw ModuleError("ViewBuilder: a scale type on a view that is no image view");
         image->setScaleType(*node.scaleType);
     }
-    if (node.gone) view.setVisibility(tk::Visibility::Gone);
+    if (node.gone) {
+        view.setVisibility(tk::Visibility::Gone);
+    } else if (node.invisible) {
+        view.setVisibility(tk::Visibility::Invisible);
+    }
+}
+
+void ViewBuilder::pad(const ViewNode& node, tk::View& view) const {
+    if (isZero(node.padding)) return;
+    const Scaling& s = ctx_->scaling();
+    auto m = [&s](double n) { return static_cast<float>(s.marginLeftTen(n)); };
+    view.setPadding(
+        m(node.padding.left), m(node.padding.top), m(node.padding.right), m(node.padding.bottom));
 }
 
 tk::LayoutParams ViewBuilder::placement(const ViewNode& node) const {
@@ -127,8 +136,13 @@ tk::ViewPtr ViewBuilder::buildNode(const ViewNode& node, tk::Context& context, v
     tk::ViewPtr view = make(node.view.kind, context);
     node.view.store(views, view);
     dress(node, *view);
-    if (node.picture)
-        pictures_.bind(view, *node.picture, node.size.width, node.size.height, node.pictureAs);
+    if (node.picture) {
+        const DesignSize decode = node.pictureSize.value_or(node.size);
+        pictures_.bind(view, *node.picture, decode.width, decode.height, node.pictureAs);
+    }
+    // After the picture: a nine-patch background brings padding of its own, which the node's
+    // padding replaces.
+    pad(node, *view);
     if (parent) {
         parent->addView(view, placement(node));
     } else {
@@ -144,8 +158,14 @@ tk::ViewPtr ViewBuilder::buildNode(const ViewNode& node, tk::Context& context, v
 
 void ViewBuilder::releaseSteps(
     const ViewTable& table, void* views, const std::type_info& type) const {
+    runSteps(table.release, views, type);
+    dropNode(table.root, views, type);
+}
+
+void ViewBuilder::runSteps(
+    const std::vector<ReleaseStep>& steps, void* views, const std::type_info& type) const {
     const ImageBinder& images = ctx_->images();
-    for (const ReleaseStep& step : table.release) {
+    for (const ReleaseStep& step : steps) {
         requireViews(step.view, type);
         const tk::ViewPtr view = step.view.load(views);
         const int children = step.withChildren ? hasChild : noChild;
@@ -164,7 +184,6 @@ void ViewBuilder::releaseSteps(
         }
         step.view.drop(views);
     }
-    dropNode(table.root, views, type);
 }
 
 void ViewBuilder::dropNode(const ViewNode& node, void* views, const std::type_info& type) const {

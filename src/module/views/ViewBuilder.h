@@ -16,7 +16,8 @@ class ScreenContext;
 
 class ViewBuilder {
   public:
-    explicit ViewBuilder(const ScreenContext& ctx) : ctx_(&ctx), pictures_(ctx) {}
+    explicit ViewBuilder(const ScreenContext& ctx, PictureDir dir = PictureDir::Panel)
+        : ctx_(&ctx), pictures_(ctx, dir) {}
 
     /// Builds the table's tree into `views` and gives its root; the root has its layout
     /// parameters set and no parent. Throws ModuleError when the table names another struct.
@@ -29,6 +30,13 @@ class ViewBuilder {
     template <class Views>
     void release(const ViewTable& table, Views& views) const {
         releaseSteps(table, &views, typeid(Views));
+    }
+
+    /// Only these steps, each dropping its handle: for a screen whose destroy releases part of
+    /// its tree, does work of its own, and then releases the rest by the table.
+    template <class Views>
+    void release(const std::vector<ReleaseStep>& steps, Views& views) const {
+        runSteps(steps, &views, typeid(Views));
     }
 
     /// Drops every handle of the tree, releasing nothing (for a build that failed part way).
@@ -44,8 +52,11 @@ class ViewBuilder {
         const std::type_info& type, tk::ViewGroup* parent) const;
     tk::ViewPtr make(ViewKind kind, tk::Context& context) const;
     void dress(const ViewNode& node, tk::View& view) const;
+    void pad(const ViewNode& node, tk::View& view) const;
     tk::LayoutParams placement(const ViewNode& node) const;
     void releaseSteps(const ViewTable& table, void* views, const std::type_info& type) const;
+    void runSteps(
+        const std::vector<ReleaseStep>& steps, void* views, const std::type_info& type) const;
     void dropNode(const ViewNode& node, void* views, const std::type_info& type) const;
 
     const ScreenContext* ctx_;

@@ -30,6 +30,7 @@ namespace opsui {
 
 /// The kinds of view a table can make, one per toolkit class.
 enum class ViewKind {
+    View,  ///< a plain view: a divider, a coloured strip
     RelativeLayout,
     LinearLayout,
     TextView,
@@ -44,7 +45,9 @@ enum class ViewKind {
 
 template <class T>
 constexpr ViewKind viewKindOf() {
-    if constexpr (std::is_same_v<T, tk::RelativeLayout>)
+    if constexpr (std::is_same_v<T, tk::View>)
+        return ViewKind::View;
+    else if constexpr (std::is_same_v<T, tk::RelativeLayout>)
         return ViewKind::RelativeLayout;
     else if constexpr (std::is_same_v<T, tk::LinearLayout>)
         return ViewKind::LinearLayout;
@@ -138,8 +141,10 @@ struct ViewNode {
     std::optional<int> id{};
     std::optional<Picture> picture{};
     PictureAs pictureAs = PictureAs::Background;
-    /// The view's size, also the decode size of its picture.
+    /// The view's size, also the decode size of its picture unless `pictureSize` gives another.
     DesignSize size{};
+    /// The decode size of the picture when it differs from the view's (a wider source image).
+    std::optional<DesignSize> pictureSize{};
     ParentKind parent = ParentKind::Relative;
     std::vector<PlacementRule> rules{};
     DesignInsets margins{};
@@ -152,6 +157,8 @@ struct ViewNode {
     std::optional<int> orientation{};  ///< linear containers
     std::optional<tk::ScaleType> scaleType{};
     bool gone = false;
+    /// Hidden but keeping its place (gone wins when both are set).
+    bool invisible = false;
     std::vector<ViewNode> children{};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The views of the store's panel, as the build makes them (null before the build and after the
-// release). The store's screen owns them; its parts bind into them.
+// The store's views, one handle per node of its table (CardStorePanelTable), and the tab list, the
+// reward grid and their adapters, which the host makes and the store puts into the panel itself.
+// Null before the build and after the release.
 
 #include <memory>
 
@@ -13,7 +14,7 @@
 
 namespace opsui {
 
-struct StoreViews {
+struct CardStorePanelViews {
     std::shared_ptr<tk::RelativeLayout> root;
     std::shared_ptr<tk::ImageButton> catcher;  // takes every tap outside the controls
     std::shared_ptr<tk::Button> closeButton;
