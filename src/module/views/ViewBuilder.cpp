@@ -1,5 +1,6 @@
 #include "module/views/ViewBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "module/ScreenContext.h"
@@ -67,7 +68,11 @@ void ViewBuilder::dress(const ViewNode& node, tk::View& view) const {
         if (node.text) {
             const TextStyle& style = *node.text;
             if (!style.text.empty()) text->setText(std::string(style.text));
-            if (style.size != 0) text->setTextSize(static_cast<float>(s.getTextSize(style.size)));
+            if (style.size != 0) {
+                const double size = s.getTextSize(style.size);
+                text->setTextSize(static_cast<float>(style.wholeSize ? std::floor(size) : size));
+            }
+            if (style.maxEms > 0) text->setMaxEms(style.maxEms);
             if (style.bold) text->setBold(true);
             if (style.singleLine) text->setSingleLine(true);
             if (style.maxLines > 0) text->setMaxLines(style.maxLines);
@@ -88,6 +93,7 @@ void ViewBuilder::dress(const ViewNode& node, tk::View& view) const {
         if (!image) throw ModuleError("ViewBuilder: a scale type on a view that is no image view");
         image->setScaleType(*node.scaleType);
     }
+    if (node.clickable) view.setClickable(true);
     if (node.gone) view.setVisibility(tk::Visibility::Gone);
 }
 
@@ -98,13 +104,24 @@ tk::LayoutParams ViewBuilder::placement(const ViewNode& node) const {
     if (node.parent == ParentKind::List) {
         params = s.getAbsListViewParams(node.size.width, node.size.height);
     } else if (node.parent == ParentKind::Linear) {
-        params = fills ? s.getLinearLayoutMatchParentParams()
-                       : s.getLinearLayoutParams(node.size.width, node.size.height);
+        // One side filling or wrapping passes unscaled; the other is scaled alone.
+        auto side = [&s](double n) {
+            return n == MATCH_PARENT || n == WRAP_CONTENT ? static_cast<float>(n)
+                                                          : static_cast<float>(s.marginLeftTen(n));
+        };
+        const bool special = node.size.width == MATCH_PARENT || node.size.width == WRAP_CONTENT ||
+            node.size.height == MATCH_PARENT || node.size.height == WRAP_CONTENT;
+        if (fills) params = s.getLinearLayoutMatchParentParams();
+        else if (special)
+            params = tk::LayoutParams(side(node.size.width), side(node.size.height),
+                tk::LayoutParams::Kind::Linear);
+        else params = s.getLinearLayoutParams(node.size.width, node.size.height);
     } else {
         params = fills ? s.getRelaLayoutMatchParentParams()
                        : s.getRelaLayoutParams(node.size.width, node.size.height);
     }
     for (const PlacementRule& rule : node.rules) params.addRule(rule.verb, rule.anchor);
+    if (node.alignWithParentIfMissing) params.alignWithParentIfMissing = true;
     // Zero margins are not scaled: a filling view needs no metrics.
     auto m = [&s](double n) { return n == 0 ? 0.0f : static_cast<float>(s.marginLeftTen(n)); };
     params.margins.left = m(node.margins.left);
@@ -127,8 +144,10 @@ tk::ViewPtr ViewBuilder::buildNode(const ViewNode& node, tk::Context& context, v
     tk::ViewPtr view = make(node.view.kind, context);
     node.view.store(views, view);
     dress(node, *view);
-    if (node.picture)
-        pictures_.bind(view, *node.picture, node.size.width, node.size.height, node.pictureAs);
+    if (node.picture) {
+        const DesignSize decode = node.pictureSize.value_or(node.size);
+        pictures_.bind(view, *node.picture, decode.width, decode.height, node.pictureAs);
+    }
     if (parent) {
         parent->addView(view, placement(node));
     } else {
@@ -171,6 +190,28 @@ void ViewBuilder::dropNode(const ViewNode& node, void* views, const std::type_in
     requireViews(node.view, type);
     node.view.drop(views);
     for (const ViewNode& child : node.children) dropNode(child, views, type);
+}
+
+}  // namespace opsui
+
+namespace opsui {
+
+bool ViewBuilder::findNode(const ViewNode& node, tk::View& root, const tk::ViewPtr& self,
+    void* views, const std::type_info& type) const {
+    requireViews(node.view, type);
+    tk::ViewPtr view = self;
+    if (!view) {
+        if (!node.id) return true;  // a node without an id cannot be found again; it stays empty
+        tk::View* found = root.findViewById(*node.id);
+        if (!found) return false;
+        view = found->shared_from_this();
+    }
+    if (!node.view.accepts(*view)) return false;
+    node.view.store(views, view);
+    for (const ViewNode& child : node.children) {
+        if (!findNode(child, root, nullptr, views, type)) return false;
+    }
+    return true;
 }
 
 }  // namespace opsui

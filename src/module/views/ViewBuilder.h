@@ -37,6 +37,16 @@ class ViewBuilder {
         dropNode(table.root, &views, typeid(Views));
     }
 
+    /// Fills `views` again from a tree built by this table, finding each node that has an id by
+    /// it under `root` (the root node is `root` itself). False, with `views` dropped, when a view
+    /// is missing or of another kind.
+    template <class Views>
+    bool find(const ViewTable& table, const tk::ViewPtr& root, Views& views) const {
+        if (root && findNode(table.root, *root, root, &views, typeid(Views))) return true;
+        drop(table, views);
+        return false;
+    }
+
     const PictureBinder& pictures() const { return pictures_; }
 
   private:
@@ -47,6 +57,8 @@ class ViewBuilder {
     tk::LayoutParams placement(const ViewNode& node) const;
     void releaseSteps(const ViewTable& table, void* views, const std::type_info& type) const;
     void dropNode(const ViewNode& node, void* views, const std::type_info& type) const;
+    bool findNode(const ViewNode& node, tk::View& root, const tk::ViewPtr& self, void* views,
+        const std::type_info& type) const;
 
     const ScreenContext* ctx_;
     PictureBinder pictures_;

@@ -76,6 +76,8 @@ struct ViewHandle {
     void (*store)(void* views, const tk::ViewPtr& view) = nullptr;
     tk::ViewPtr (*load)(const void* views) = nullptr;
     void (*drop)(void* views) = nullptr;
+    /// Whether a view found again by its id is of the handle's kind.
+    bool (*accepts)(const tk::View& view) = nullptr;
 };
 
 namespace detail {
@@ -97,7 +99,8 @@ ViewHandle handle() {
             static_cast<Views*>(views)->*Member = std::static_pointer_cast<T>(view);
         },
         [](const void* views) -> tk::ViewPtr { return static_cast<const Views*>(views)->*Member; },
-        [](void* views) { (static_cast<Views*>(views)->*Member).reset(); }};
+        [](void* views) { (static_cast<Views*>(views)->*Member).reset(); },
+        [](const tk::View& view) { return dynamic_cast<const T*>(&view) != nullptr; }};
 }
 
 /// Width and height in design pixels; MATCH_PARENT and WRAP_CONTENT pass unscaled.
@@ -131,6 +134,9 @@ struct TextStyle {
     int maxLines = 0;  ///< 0 keeps the view's
     tk::TruncateAt ellipsize = tk::TruncateAt::None;
     std::string_view color{};  ///< "#AARRGGBB" or "#RRGGBB"; empty keeps the view's
+    int maxEms = 0;  ///< 0 keeps the view's
+    /// The scaled text size cut down to a whole number.
+    bool wholeSize = false;
 };
 
 struct ViewNode {
@@ -138,10 +144,13 @@ struct ViewNode {
     std::optional<int> id{};
     std::optional<Picture> picture{};
     PictureAs pictureAs = PictureAs::Background;
-    /// The view's size, also the decode size of its picture.
+    /// The view's size, also the decode size of its picture unless `pictureSize` says otherwise.
     DesignSize size{};
+    std::optional<DesignSize> pictureSize{};
     ParentKind parent = ParentKind::Relative;
     std::vector<PlacementRule> rules{};
+    /// A rule whose anchor is gone places the view by the parent's edge instead.
+    bool alignWithParentIfMissing = false;
     DesignInsets margins{};
     /// Centred on the screen by margins, overriding margins.left and margins.top.
     bool centredOnScreen = false;
@@ -151,6 +160,7 @@ struct ViewNode {
     std::optional<int> gravity{};  ///< text views and linear containers
     std::optional<int> orientation{};  ///< linear containers
     std::optional<tk::ScaleType> scaleType{};
+    bool clickable = false;
     bool gone = false;
     std::vector<ViewNode> children{};
 };
