@@ -8,6 +8,7 @@
 #include "module/ids/ResourceIds.h"
 #include "module/ids/ViewIds.h"
 #include "module/logging/ProtectedCall.h"
+#include "module/lucky_bag/LuckyBagCardTable.h"
 #include "module/lucky_bag/LuckyBagTexts.h"
 #include "module/lucky_bag/PurchaseConfirm.h"
 #include "module/routes/CommDialogTypeModel.h"
@@ -64,19 +65,28 @@ host::Text entry(const std::shared_ptr<const host::TextMap>& map, const char* ke
 
 }  // namespace
 
-LuckyBagCards::LuckyBagCards(ScreenContext& ctx, LuckyBagShared& shared) : ctx_(&ctx), shared_(&shared) {}
+LuckyBagCards::LuckyBagCards(ScreenContext& ctx, LuckyBagShared& shared)
+    : ctx_(&ctx), shared_(&shared), builder_(ctx) {}
 
 std::string LuckyBagCards::lockKey() { return std::to_string(eachBuyButtonID); }
 
+LuckyBagCardViews LuckyBagCards::findCard(const tk::ViewPtr& card) const {
+    if (!card) throw ModuleError("vopelEachItem: no card to reuse");
+    LuckyBagCardViews views;
+    if (!builder_.find(luckyBagCardTable(), card, views))
+        throw ModuleError("vopelEachItem: the reused view is no card of this list");
+    return views;
+}
+
 tk::ViewPtr LuckyBagCards::vopelEachItem(tk::Context* context, int position, tk::ViewPtr convertView,
     host::GoodsModelPtr data, int /*selectPosition*/) {
-    LuckyBagCard card;
+    LuckyBagCardViews card;
     if (!convertView) {
         if (!context) throw ModuleError("vopelEachItem: argument 1 (context) is absent");
-        card = LuckyBagCard::build(*ctx_, *context, shared_->dir);
+        builder_.build(luckyBagCardTable(), *context, card);
         cards_[position] = card.card;
     } else {
-        card = LuckyBagCard::find(convertView);
+        card = findCard(convertView);
     }
     // A bind that fails leaves the card as far as it was bound.
     protectedCall([&] { setEachPanelItemData(context, shared_->dir, position, data, card); });
@@ -84,7 +94,7 @@ tk::ViewPtr LuckyBagCards::vopelEachItem(tk::Context* context, int position, tk:
 }
 
 void LuckyBagCards::setEachPanelItemData(tk::Context* context, const std::string& dir, int /*position*/,
-    const host::GoodsModelPtr& data, const LuckyBagCard& card) {
+    const host::GoodsModelPtr& data, const LuckyBagCardViews& card) {
     // Until this bind arms it again, the buy button of a reused card must not buy its former goods.
     card.buyButton->setOnClickListener([](tk::View&) {});
     if (!data) throw ModuleError("setEachPanelItemData: the goods record is absent");
@@ -95,7 +105,7 @@ void LuckyBagCards::setEachPanelItemData(tk::Context* context, const std::string
     card.buyButton->setOnClickListener([this, context, data](tk::View&) { purchaseTapped(context, data); });
 }
 
-void LuckyBagCards::bindPictures(const host::GoodsModelPtr& data, const LuckyBagCard& card, const std::string& dir) {
+void LuckyBagCards::bindPictures(const host::GoodsModelPtr& data, const LuckyBagCardViews& card, const std::string& dir) {
     const ResourceIds& ids = ctx_->resourceIds();
     const std::shared_ptr<const host::TextMap> pictures = ctx_->host().viewGradientUtils().getPicString(data->sGoodsPic);
     const host::Text prize = entry(pictures, "pic_url");
@@ -116,7 +126,7 @@ void LuckyBagCards::bindPictures(const host::GoodsModelPtr& data, const LuckyBag
     }
 }
 
-void LuckyBagCards::bindPrice(const host::GoodsModelPtr& data, const LuckyBagCard& card, const std::string& dir) {
+void LuckyBagCards::bindPrice(const host::GoodsModelPtr& data, const LuckyBagCardViews& card, const std::string& dir) {
     const Scaling& s = ctx_->scaling();
     const ResourceIds& ids = ctx_->resourceIds();
     card.price->setText(LuckyBagTexts::priceText(data->currency_type, data->sRealPrice));
@@ -138,7 +148,7 @@ void LuckyBagCards::bindPrice(const host::GoodsModelPtr& data, const LuckyBagCar
     }
 }
 
-void LuckyBagCards::bindCounter(const host::GoodsModelPtr& data, const LuckyBagCard& card, const std::string& dir) {
+void LuckyBagCards::bindCounter(const host::GoodsModelPtr& data, const LuckyBagCardViews& card, const std::string& dir) {
     const Scaling& s = ctx_->scaling();
     const ResourceIds& ids = ctx_->resourceIds();
     if (!data->cur_buy_num || !data->max_buy_num || !data->limittype) {
@@ -182,16 +192,17 @@ void LuckyBagCards::bindCounter(const host::GoodsModelPtr& data, const LuckyBagC
     show(card.banner, soldOut);
 }
 
-void LuckyBagCards::bindRows(const host::GoodsModelPtr& data, const LuckyBagCard& card, const std::string& dir) {
+void LuckyBagCards::bindRows(const host::GoodsModelPtr& data, const LuckyBagCardViews& card, const std::string& dir) {
     const ResourceIds& ids = ctx_->resourceIds();
     const std::string fallback = ImageBinder::imageFile(dir, "tivoran_eachitem_listimg");
-    for (const LuckyBagCard::Row& row : card.rows) show(row.layout, false);
+    const std::array<LuckyBagCardViews::Row, LuckyBagCardViews::ROW_COUNT> rows = card.rows();
+    for (const LuckyBagCardViews::Row& row : rows) show(row.layout, false);
     if (!data->detail) return;
-    const std::size_t shown = std::min(data->detail->size(), card.rows.size());
+    const std::size_t shown = std::min(data->detail->size(), rows.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const host::GPMGoodsDetailPtr& content = (*data->detail)[i];
         if (!content) continue;
-        const LuckyBagCard::Row& row = card.rows.at(i);
+        const LuckyBagCardViews::Row& row = rows.at(i);
         show(row.layout, true);
         // A reused card shows nothing of the goods it showed before: without an icon or a name
         // the row shows the default icon and no name.
@@ -245,26 +256,16 @@ void LuckyBagCards::confirmed(const host::GoodsModelPtr& goods) {
 }
 
 void LuckyBagCards::releaseCards() {
-    const ImageBinder& images = ctx_->images();
     for (const auto& [position, view] : cards_) {
-        LuckyBagCard card;
+        LuckyBagCardViews card;
         try {
-            card = LuckyBagCard::find(view);
+            card = findCard(view);
         } catch (const ModuleError&) {
             continue;  // a card the host changed beyond recognition is simply let go
         }
-        // Every background first, then the children.
-        for (const tk::ViewPtr& v : std::initializer_list<tk::ViewPtr>{card.card, card.prize, card.contents, card.plate,
-                 card.nameImage, card.currencyIcon, card.separator, card.buyButton, card.dayMark, card.limitMark,
-                 card.timesMark, card.counter, card.banner}) {
-            images.clearBitmap(v, noChild);
-        }
-        for (const LuckyBagCard::Row& row : card.rows) images.clearBitmap(row.icon, noChild);
-        card.buyButton->removeAllViews();
-        card.counter->removeAllViews();
-        for (const LuckyBagCard::Row& row : card.rows) row.layout->removeAllViews();
-        card.inner->removeAllViews();
-        card.card->removeAllViews();
+        const std::shared_ptr<tk::RelativeLayout> root = card.card;
+        builder_.release(luckyBagCardTable(), card);
+        root->removeAllViews();
     }
     cards_.clear();
 }
