@@ -167,6 +167,38 @@ TEST_F(ViewBuilderTest, the_release_runs_its_steps_in_order_and_drops_every_hand
     EXPECT_NO_THROW(builder.release(smallTable(), v));
 }
 
+// A screen's own release (rows, adapters) runs where its table says, between the pictures'
+// clears and the containers' detaching, while the views released after it are still held.
+TEST_F(ViewBuilderTest, the_screen_part_of_a_release_runs_at_its_step) {
+    using V = SmallViews;
+    const ViewTable table{.root = smallTable().root,
+        .release = {
+            {handle<&V::icon>(), Release::ClearBitmap},
+            {{}, Release::Screen},
+            {handle<&V::box>(), Release::ClearLayoutNinePatch, true},
+        }};
+    SmallViews v;
+    builder.build(table, host.context, v);
+    console.clear();
+    std::size_t linesBefore = 0;
+    bool boxHeld = false;
+    builder.release(table, v, [&] {
+        linesBefore = console.size();
+        boxHeld = v.box && v.box->childCount() == 2;
+        console.push_back("screen part");
+    });
+    ASSERT_GT(linesBefore, 0u);  // the icon's clear came first
+    EXPECT_TRUE(boxHeld);
+    EXPECT_GT(console.size(), linesBefore + 1);  // the box's clear came after
+    EXPECT_FALSE(v.root || v.box || v.label);
+
+    // Without a screen part the step does nothing.
+    SmallViews again;
+    builder.build(table, host.context, again);
+    EXPECT_NO_THROW(builder.release(table, again));
+    EXPECT_FALSE(again.box);
+}
+
 TEST_F(ViewBuilderTest, a_picture_as_image_content_fills_the_image_and_leaves_the_background) {
     using V = SmallViews;
     const ViewTable table{.root = {.view = handle<&V::root>(),

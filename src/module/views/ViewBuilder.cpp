@@ -161,10 +161,14 @@ tk::ViewPtr ViewBuilder::buildNode(const ViewNode& node, tk::Context& context, v
     return view;
 }
 
-void ViewBuilder::releaseSteps(
-    const ViewTable& table, void* views, const std::type_info& type) const {
+void ViewBuilder::releaseSteps(const ViewTable& table, void* views, const std::type_info& type,
+    const std::function<void()>& screenPart) const {
     const ImageBinder& images = ctx_->images();
     for (const ReleaseStep& step : table.release) {
+        if (step.action == Release::Screen) {
+            if (screenPart) screenPart();
+            continue;
+        }
         requireViews(step.view, type);
         const tk::ViewPtr view = step.view.load(views);
         const int children = step.withChildren ? hasChild : noChild;
@@ -179,6 +183,7 @@ void ViewBuilder::releaseSteps(
                 if (auto* group = dynamic_cast<tk::ViewGroup*>(view.get())) group->removeAllViews();
                 break;
             case Release::Drop:
+            case Release::Screen:
                 break;
         }
         step.view.drop(views);

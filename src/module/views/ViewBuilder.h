@@ -4,6 +4,7 @@
 // parent's view in table order and stores it in the handles struct; release() runs the table's
 // release steps in order and then drops every handle the tree names. The context must outlive it.
 
+#include <functional>
 #include <typeinfo>
 
 #include "module/views/PictureBinder.h"
@@ -28,7 +29,12 @@ class ViewBuilder {
     /// The release steps, then every handle of the tree dropped. Views already gone are skipped.
     template <class Views>
     void release(const ViewTable& table, Views& views) const {
-        releaseSteps(table, &views, typeid(Views));
+        releaseSteps(table, &views, typeid(Views), {});
+    }
+    /// The same, running `screenPart` at the table's `Release::Screen` step.
+    template <class Views>
+    void release(const ViewTable& table, Views& views, const std::function<void()>& screenPart) const {
+        releaseSteps(table, &views, typeid(Views), screenPart);
     }
 
     /// Drops every handle of the tree, releasing nothing (for a build that failed part way).
@@ -55,7 +61,8 @@ class ViewBuilder {
     tk::ViewPtr make(ViewKind kind, tk::Context& context) const;
     void dress(const ViewNode& node, tk::View& view) const;
     tk::LayoutParams placement(const ViewNode& node) const;
-    void releaseSteps(const ViewTable& table, void* views, const std::type_info& type) const;
+    void releaseSteps(const ViewTable& table, void* views, const std::type_info& type,
+        const std::function<void()>& screenPart) const;
     void dropNode(const ViewNode& node, void* views, const std::type_info& type) const;
     bool findNode(const ViewNode& node, tk::View& root, const tk::ViewPtr& self, void* views,
         const std::type_info& type) const;

@@ -171,6 +171,8 @@ enum class Release {
     ClearBitmap,  ///< a bitmap background goes (ImageBinder::clearBitmap)
     RemoveAllViews,  ///< the children are detached, the background stays
     Drop,  ///< only the handle is dropped
+    /// The screen's own release (recorded rows, adapters) runs here; the step names no view.
+    Screen,
 };
 
 struct ReleaseStep {
