@@ -31,6 +31,7 @@ struct SmallViews {
     std::shared_ptr<tk::TextView> label;
     std::shared_ptr<tk::ImageButton> badge;
     std::shared_ptr<tk::LinearLayout> column;
+    std::shared_ptr<tk::ScrollView> scroller;
 };
 
 struct OtherViews {
@@ -269,6 +270,35 @@ TEST_F(ViewBuilderTest, a_node_can_decode_its_picture_apart_from_its_size_and_ca
     reference->setTextSize(static_cast<float>(std::floor(s.getTextSize(9))));
     EXPECT_EQ(v.label->textSizePx(), reference->textSizePx());
     EXPECT_EQ(v.label->maxEms(), 6);
+}
+
+// A prompt opened by the store reads its pictures from the directory it was opened with, not the
+// panel's; the one child of a scroller gets a frame's parameters.
+TEST_F(ViewBuilderTest, a_builder_given_a_directory_reads_its_pictures_there) {
+    using V = SmallViews;
+    const ViewTable table{.root = {.view = handle<&V::scroller>(),
+                              .picture = pictures::tivoran_point,
+                              .size = {23, 27},
+                              .children = {{.view = handle<&V::box>(),
+                                  .size = {MATCH_PARENT, 40},
+                                  .parent = ParentKind::Frame}}}};
+    host::Text dir = "/store";
+    host.images.files["/store/tivoran_point.png"] = bitmap("file:store/tivoran_point.png");
+    const ViewBuilder own(module.screenContext(), dir);
+    SmallViews v;
+    own.build(table, host.context, v);
+    EXPECT_EQ(v.scroller->background()->source(), "file:store/tivoran_point.png");
+    EXPECT_EQ(own.pictures().file(pictures::tivoran_point), "/store/tivoran_point.png");
+    EXPECT_EQ(builder.pictures().file(pictures::tivoran_point), "/res/tivoran_point.png");
+
+    const tk::LayoutParams& child = *v.box->layoutParams();
+    EXPECT_EQ(child.kind, tk::LayoutParams::Kind::Frame);
+    EXPECT_EQ(child.width, MATCH_PARENT);
+    EXPECT_FLOAT_EQ(child.height, static_cast<float>(module.scaling().marginLeftTen(40)));
+
+    // The directory is read at each bind: a later one follows it.
+    dir = std::nullopt;
+    EXPECT_EQ(own.pictures().file(pictures::tivoran_point), "/tivoran_point.png");
 }
 
 // A recycled row comes back as its root only: its handles are found again by the table's ids,

@@ -10,7 +10,8 @@
 namespace opsui {
 
 std::string PictureBinder::file(const Picture& picture) const {
-    return ImageBinder::imageFile(ctx_->panel().dir.value_or(""), std::string(picture.name));
+    const host::Text& dir = dir_ ? *dir_ : ctx_->panel().dir;
+    return ImageBinder::imageFile(dir.value_or(""), std::string(picture.name));
 }
 
 void PictureBinder::bind(const tk::ViewPtr& view, const Picture& picture, double width,

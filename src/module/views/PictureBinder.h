@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "hostapi/HostObject.h"
 #include "module/views/Picture.h"
 #include "toolkit/View.h"
 
@@ -18,15 +19,19 @@ enum class PictureAs { Background, Image };
 class PictureBinder {
   public:
     explicit PictureBinder(const ScreenContext& ctx) : ctx_(&ctx) {}
+    /// Reads the files from `dir` (absent reads as "") instead of the panel's directory, for a
+    /// screen opened with a directory of its own; `dir` must outlive the binder.
+    PictureBinder(const ScreenContext& ctx, const host::Text& dir) : ctx_(&ctx), dir_(&dir) {}
 
     /// Throws ModuleError for a null view, or for `Image` on a view that is no image view.
     void bind(const tk::ViewPtr& view, const Picture& picture, double width, double height,
         PictureAs as = PictureAs::Background) const;
-    /// "DIR/NAME.png" in the panel's resource directory (an absent directory reads as "").
+    /// "DIR/NAME.png" in the resource directory (an absent directory reads as "").
     std::string file(const Picture& picture) const;
 
   private:
     const ScreenContext* ctx_;
+    const host::Text* dir_ = nullptr;
 };
 
 }  // namespace opsui

@@ -100,15 +100,18 @@ void ViewBuilder::dress(const ViewNode& node, tk::View& view) const {
 tk::LayoutParams ViewBuilder::placement(const ViewNode& node) const {
     const Scaling& s = ctx_->scaling();
     const bool fills = node.size.width == MATCH_PARENT && node.size.height == MATCH_PARENT;
+    // One side filling or wrapping passes unscaled; the other is scaled alone.
+    auto side = [&s](double n) {
+        return n == MATCH_PARENT || n == WRAP_CONTENT ? static_cast<float>(n)
+                                                      : static_cast<float>(s.marginLeftTen(n));
+    };
     tk::LayoutParams params;
     if (node.parent == ParentKind::List) {
         params = s.getAbsListViewParams(node.size.width, node.size.height);
+    } else if (node.parent == ParentKind::Frame) {
+        params = tk::LayoutParams(side(node.size.width), side(node.size.height),
+            tk::LayoutParams::Kind::Frame);
     } else if (node.parent == ParentKind::Linear) {
-        // One side filling or wrapping passes unscaled; the other is scaled alone.
-        auto side = [&s](double n) {
-            return n == MATCH_PARENT || n == WRAP_CONTENT ? static_cast<float>(n)
-                                                          : static_cast<float>(s.marginLeftTen(n));
-        };
         const bool special = node.size.width == MATCH_PARENT || node.size.width == WRAP_CONTENT ||
             node.size.height == MATCH_PARENT || node.size.height == WRAP_CONTENT;
         if (fills) params = s.getLinearLayoutMatchParentParams();

@@ -18,6 +18,8 @@ class ScreenContext;
 class ViewBuilder {
   public:
     explicit ViewBuilder(const ScreenContext& ctx) : ctx_(&ctx), pictures_(ctx) {}
+    /// Binds the pictures from `dir` instead of the panel's directory; `dir` must outlive it.
+    ViewBuilder(const ScreenContext& ctx, const host::Text& dir) : ctx_(&ctx), pictures_(ctx, dir) {}
 
     /// Builds the table's tree into `views` and gives its root; the root has its layout
     /// parameters set and no parent. Throws ModuleError when the table names another struct.

@@ -123,8 +123,9 @@ struct PlacementRule {
     int anchor = tk::RelativeRule::TRUE;
 };
 
-/// The parent a node's layout parameters are made for; `List` is a list's row.
-enum class ParentKind { Relative, Linear, List };
+/// The parent a node's layout parameters are made for; `List` is a list's row, `Frame` the one
+/// child of a scroll view.
+enum class ParentKind { Relative, Linear, List, Frame };
 
 struct TextStyle {
     std::string_view text{};
