@@ -49,10 +49,6 @@ public:
     static std::string lockKey();
 
 private:
-    void bindPictures(const host::GoodsModelPtr& data, const LuckyBagCardViews& card, const std::string& dir);
-    void bindPrice(const host::GoodsModelPtr& data, const LuckyBagCardViews& card, const std::string& dir);
-    void bindCounter(const host::GoodsModelPtr& data, const LuckyBagCardViews& card, const std::string& dir);
-    void bindRows(const host::GoodsModelPtr& data, const LuckyBagCardViews& card, const std::string& dir);
     void confirmed(const host::GoodsModelPtr& goods);
 
     ScreenContext* ctx_;
