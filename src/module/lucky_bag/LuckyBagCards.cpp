@@ -9,7 +9,7 @@
 #include "module/lucky_bag/LuckyBagCardTable.h"
 #include "module/lucky_bag/LuckyBagTexts.h"
 #include "module/lucky_bag/PurchaseConfirm.h"
-#include "module/routes/CommDialogTypeModel.h"
+#include "module/prompts/CommDialogTypeModel.h"
 #include "module/routes/ScreenRoutes.h"
 #include "module/routes/TipDialogRoutes.h"
 

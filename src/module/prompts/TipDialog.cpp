@@ -10,7 +10,7 @@
 #include "module/ids/ViewIds.h"
 #include "module/logging/Log.h"
 #include "module/prompts/TipDialogTable.h"
-#include "module/routes/CommDialogTypeModel.h"
+#include "module/prompts/CommDialogTypeModel.h"
 #include "module/scaling/DesignSizes.h"
 #include "module/scaling/Scaling.h"
 #include "module/views/ImageBinder.h"
