@@ -27,8 +27,10 @@ struct Look {
     const char* separator;
     const char* price;
 };
-constexpr Look AVAILABLE = {pictures::tivoran_eachitem_button, LuckyBagCards::AVAILABLE_LABEL, "#D9A454", "#954009"};
-constexpr Look SOLD_OUT = {pictures::tivoran_eachitem_huibutton, LuckyBagCards::SOLD_OUT_LABEL, "#a4a4a4", "#5B5B5B"};
+constexpr Look AVAILABLE = {
+    pictures::tivoran_eachitem_button, LuckyBagCards::AVAILABLE_LABEL, "#D9A454", "#954009"};
+constexpr Look SOLD_OUT = {
+    pictures::tivoran_eachitem_huibutton, LuckyBagCards::SOLD_OUT_LABEL, "#a4a4a4", "#5B5B5B"};
 
 void show(const tk::ViewPtr& view, bool shown) {
     view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
@@ -45,37 +47,42 @@ host::Text entry(const std::shared_ptr<const host::TextMap>& map, const char* ke
 LuckyBagCardBinder::LuckyBagCardBinder(const ScreenContext& ctx, const std::string& dir)
     : ctx_(&ctx), dir_(dir), pictures_(ctx, dir_) {}
 
-void LuckyBagCardBinder::bind(const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
+void LuckyBagCardBinder::bind(
+    const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
     bindPictures(data, card);
     bindPrice(data, card);
     bindCounter(data, card);
     bindRows(data, card);
 }
 
-void LuckyBagCardBinder::display(const host::Text& url, const tk::ViewPtr& view, const Picture& fallback) const {
-    ctx_->host().generalUtils().displayImage(url, view, pictures_.file(fallback),
-        ctx_->resourceIds().*fallback.drawable, "1");
+void LuckyBagCardBinder::display(
+    const host::Text& url, const tk::ViewPtr& view, const Picture& fallback) const {
+    ctx_->host().generalUtils().displayImage(
+        url, view, pictures_.file(fallback), ctx_->resourceIds().*fallback.drawable, "1");
 }
 
-void LuckyBagCardBinder::bindPictures(const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
-    const std::shared_ptr<const host::TextMap> urls = ctx_->host().viewGradientUtils().getPicString(data->sGoodsPic);
+void LuckyBagCardBinder::bindPictures(
+    const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
+    const std::shared_ptr<const host::TextMap> urls =
+        ctx_->host().viewGradientUtils().getPicString(data->sGoodsPic);
     const host::Text prize = entry(urls, "pic_url");
     const host::Text name = entry(urls, "fudai_img");
     if (!host::isEmpty(prize)) {
         display(prize, card.prize, pictures::tivoran_eachitem_prizeimg);
     } else {
-        pictures_.bind(card.prize, pictures::tivoran_eachitem_prizeimg, CARD_PRIZE_WIDTH, CARD_PRIZE_HEIGHT,
-            PictureAs::Image);
+        pictures_.bind(card.prize, pictures::tivoran_eachitem_prizeimg, CARD_PRIZE_WIDTH,
+            CARD_PRIZE_HEIGHT, PictureAs::Image);
     }
     if (!host::isEmpty(name)) {
         display(name, card.nameImage, pictures::tivoran_eachitem_title);
     } else {
-        pictures_.bind(card.nameImage, pictures::tivoran_eachitem_title, CARD_NAME_IMAGE_WIDTH, CARD_NAME_IMAGE_HEIGHT,
-            PictureAs::Image);
+        pictures_.bind(card.nameImage, pictures::tivoran_eachitem_title, CARD_NAME_IMAGE_WIDTH,
+            CARD_NAME_IMAGE_HEIGHT, PictureAs::Image);
     }
 }
 
-void LuckyBagCardBinder::bindPrice(const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
+void LuckyBagCardBinder::bindPrice(
+    const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
     const Scaling& s = ctx_->scaling();
     card.price->setText(LuckyBagTexts::priceText(data->currency_type, data->sRealPrice));
     if (host::isEmpty(data->currency_type) || host::isEmpty(data->sRealPrice)) return;
@@ -88,13 +95,16 @@ void LuckyBagCardBinder::bindPrice(const host::GoodsModelPtr& data, const LuckyB
         pictures_.bind(card.currencyIcon, picture, width, height);
     };
     if (*data->currency_type == "2") {
-        icon(pictures::tivoran_eachitem_moneyyuan, MONEY_ICON_WIDTH, MONEY_ICON_HEIGHT, MONEY_ICON_TOP);
+        icon(pictures::tivoran_eachitem_moneyyuan, MONEY_ICON_WIDTH, MONEY_ICON_HEIGHT,
+            MONEY_ICON_TOP);
     } else if (*data->currency_type == "1") {
-        icon(pictures::tivoran_eachitem_zhuanshi, CARD_DIAMOND_ICON_WIDTH, CARD_ICON_HEIGHT, CARD_ICON_TOP);
+        icon(pictures::tivoran_eachitem_zhuanshi, CARD_DIAMOND_ICON_WIDTH, CARD_ICON_HEIGHT,
+            CARD_ICON_TOP);
     }
 }
 
-void LuckyBagCardBinder::bindCounter(const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
+void LuckyBagCardBinder::bindCounter(
+    const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
     const Scaling& s = ctx_->scaling();
     if (!data->cur_buy_num || !data->max_buy_num || !data->limittype) {
         card.count->setText(std::string());
@@ -105,8 +115,11 @@ void LuckyBagCardBinder::bindCounter(const host::GoodsModelPtr& data, const Luck
     const std::string& limitType = *data->limittype;
     tk::SpannedText count(bought + "/" + *data->max_buy_num);
     // The host counts the bought part; a length past the text (or below 0) is kept inside it.
-    const int end = std::clamp(ctx_->host().viewGradientUtils().getStringLenght(bought), 0, count.length());
-    if (end > 0) count.setForegroundColor(0, end, tk::Color::parseColor(limitType == "0" ? "#FF4E00" : "#FFF660"));
+    const int end =
+        std::clamp(ctx_->host().viewGradientUtils().getStringLenght(bought), 0, count.length());
+    if (end > 0)
+        count.setForegroundColor(
+            0, end, tk::Color::parseColor(limitType == "0" ? "#FF4E00" : "#FFF660"));
     card.count->setText(std::move(count));
 
     auto counterLook = [&](const Picture& picture, double width) {
@@ -135,7 +148,8 @@ void LuckyBagCardBinder::bindCounter(const host::GoodsModelPtr& data, const Luck
     show(card.banner, soldOut);
 }
 
-void LuckyBagCardBinder::bindRows(const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
+void LuckyBagCardBinder::bindRows(
+    const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
     const std::array<LuckyBagCardViews::Row, LuckyBagCardViews::ROW_COUNT> rows = card.rows();
     for (const LuckyBagCardViews::Row& row : rows) show(row.layout, false);
     if (!data->detail) return;
@@ -150,8 +164,8 @@ void LuckyBagCardBinder::bindRows(const host::GoodsModelPtr& data, const LuckyBa
         if (!host::isEmpty(content->sGoodsPic)) {
             display(content->sGoodsPic, row.icon, pictures::tivoran_eachitem_listimg);
         } else {
-            pictures_.bind(row.icon, pictures::tivoran_eachitem_listimg, CARD_ROW_ICON_SIDE, CARD_ROW_ICON_SIDE,
-                PictureAs::Image);
+            pictures_.bind(row.icon, pictures::tivoran_eachitem_listimg, CARD_ROW_ICON_SIDE,
+                CARD_ROW_ICON_SIDE, PictureAs::Image);
         }
         row.name->setText(content->sGoodsName.value_or(""));
     }
