@@ -22,7 +22,7 @@ const char* const LOG_TAG = "eachPanel";
 }  // namespace
 
 LuckyBagCards::LuckyBagCards(ScreenContext& ctx, LuckyBagShared& shared)
-    : ctx_(&ctx), shared_(&shared), builder_(ctx) {}
+    : ctx_(&ctx), shared_(&shared), builder_(ctx, shared.dir) {}
 
 std::string LuckyBagCards::lockKey() { return std::to_string(eachBuyButtonID); }
 
@@ -45,7 +45,7 @@ tk::ViewPtr LuckyBagCards::vopelEachItem(tk::Context* context, int position, tk:
         card = findCard(convertView);
     }
     // A bind that fails leaves the card as far as it was bound.
-    protectedCall([&] { setEachPanelItemData(context, shared_->dir, position, data, card); });
+    protectedCall([&] { setEachPanelItemData(context, shared_->dir.value_or(""), position, data, card); });
     return card.card;
 }
 
@@ -72,7 +72,7 @@ void LuckyBagCards::purchaseTapped(tk::Context* context, const host::GoodsModelP
     const std::shared_ptr<host::RedPointCallback> confirm =
         std::make_shared<PurchaseConfirm>([this, goods] { confirmed(goods); });
     TipDialogRoutes& tip = *ctx_->screens().tipDialog;
-    const std::string& dir = shared_->dir;
+    const host::Text& dir = shared_->dir;
     if (!shared_->tipLayout) shared_->tipLayout = tip.VoPelTipDialogInitLayout(context, dir);
     tip.showTipDialog(context, dir, [&] {
         const host::Value name = goods->sGoodsName ? host::Value(*goods->sGoodsName) : host::Value();

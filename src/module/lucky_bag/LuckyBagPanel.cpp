@@ -34,7 +34,7 @@ LuckyBagPanel::ListWidth LuckyBagPanel::listWidthFor(std::size_t goods) {
 }
 
 LuckyBagPanel::LuckyBagPanel(ScreenContext& ctx)
-    : ctx_(&ctx), cards_(std::make_shared<LuckyBagCards>(ctx, shared_)), builder_(ctx) {}
+    : ctx_(&ctx), cards_(std::make_shared<LuckyBagCards>(ctx, shared_)), builder_(ctx, shared_.dir) {}
 
 LuckyBagPanel::~LuckyBagPanel() {
     // The window manager may still hold the dialog; its buttons must not reach a panel that is gone.
@@ -44,7 +44,7 @@ LuckyBagPanel::~LuckyBagPanel() {
 tk::ViewPtr LuckyBagPanel::eachPanelInitUI(tk::Context* context, const host::Text& dir) {
     if (!views_.root && context && dir) {
         shared_.context = context;
-        shared_.dir = *dir;
+        shared_.dir = dir;
         build(*context);
     }
     return views_.root;
