@@ -57,6 +57,7 @@ public:
     void setMaxLines(int lines);
     int maxLines() const { return maxLines_; }
     void setMaxEms(int ems);
+    int maxEms() const { return maxEms_; }
     /// Exactly this many lines high (and no more shown).
     void setLines(int lines);
     /// Extra space below each line but the last: (descent - ascent) x (mult - 1) + add px.

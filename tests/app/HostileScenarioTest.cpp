@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 #include "sim/runner/Scenario.h"
 #include "sim/runner/ScenarioRunner.h"
 
@@ -21,7 +23,10 @@ class HostileScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / "opsui-app-tests" / (std::string("hostile.") + info->name());
+        // One folder per process: two runs at once (two checkouts, or ctest beside a record) must
+        // not write into each other's plays.
+        dir_ = std::filesystem::temp_directory_path() / ("opsui-app-tests-" + std::to_string(::getpid())) /
+            (std::string("hostile.") + info->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -36,7 +36,7 @@ protected:
     }
     LuckyBagPanel& bag() const { return dynamic_cast<LuckyBagPanel&>(*module_->screens().luckyBagPanel); }
     const std::shared_ptr<tk::Dialog>& dialog() const { return module_->dialogs().eachPanelDialog; }
-    LuckyBagCard card(int position) const { return LuckyBagCard::find(bag().cards()->cards().at(position)); }
+    LuckyBagCardViews card(int position) const { return bag().cards()->findCard(bag().cards()->cards().at(position)); }
     bool tipShowing() const {
         const auto& tip = module_->dialogs().VoPelTipDialog;
         return tip && tip->isShowing();
@@ -108,7 +108,7 @@ TEST_F(LuckyBagTest, a_price_that_is_no_price_shows_empty_and_is_never_paid) {
 TEST_F(LuckyBagTest, a_card_is_sold_out_only_at_its_limit_exactly) {
     openWith(Json::array({goods("1", {{"cur_buy_num", "3"}, {"limittype", "0"}}),
         goods("2", {{"cur_buy_num", "3"}, {"limittype", "2"}}), goods("3", {{"cur_buy_num", "4"}})}));
-    const LuckyBagCard total = card(0);
+    const LuckyBagCardViews total = card(0);
     EXPECT_EQ(backgroundOf(*total.buyButton), "file:tivoran_eachitem_huibutton.png");
     EXPECT_TRUE(total.banner->isShown());
     EXPECT_EQ(total.banner->text(), "已达购买上限");
@@ -122,7 +122,7 @@ TEST_F(LuckyBagTest, a_card_is_sold_out_only_at_its_limit_exactly) {
     EXPECT_TRUE(card(1).dayMark->isShown());
     EXPECT_NEAR(card(1).counter->width(), 156, 0.01);
 
-    const LuckyBagCard above = card(2);
+    const LuckyBagCardViews above = card(2);
     EXPECT_EQ(backgroundOf(*above.buyButton), "file:tivoran_eachitem_button.png");
     EXPECT_FALSE(above.banner->isShown());
 
@@ -138,10 +138,10 @@ TEST_F(LuckyBagTest, the_contents_show_the_first_four_entries_and_a_reused_card_
     for (int i = 0; i < 6; ++i) six.push_back({{"sGoodsPic", "https://img.test/i.png"}, {"sGoodsName", "物品" + std::to_string(i)}});
     openWith(Json::array({goods("1", {{"detail", six}}), goods("2", {{"detail", Json::array()}})}));
     int shownRows = 0;
-    for (const auto& row : card(0).rows) shownRows += row.layout->isShown() ? 1 : 0;
+    for (const auto& row : card(0).rows()) shownRows += row.layout->isShown() ? 1 : 0;
     EXPECT_EQ(shownRows, 4);
-    EXPECT_EQ(card(0).rows[3].name->text(), "物品3");
-    for (const auto& row : card(1).rows) EXPECT_FALSE(row.layout->isShown());
+    EXPECT_EQ(card(0).rows()[3].name->text(), "物品3");
+    for (const auto& row : card(1).rows()) EXPECT_FALSE(row.layout->isShown());
 
     // The list hands card 0 back for goods without counter values and with a nameless entry.
     const tk::ViewPtr reused = bag().cards()->cards().at(0);
@@ -151,7 +151,7 @@ TEST_F(LuckyBagTest, the_contents_show_the_first_four_entries_and_a_reused_card_
     settle();
     EXPECT_FALSE(card(0).counter->isShown());
     EXPECT_EQ(card(0).count->text(), "");
-    EXPECT_EQ(card(0).rows[0].name->text(), "") << "never the name of the goods the card showed before";
+    EXPECT_EQ(card(0).rows()[0].name->text(), "") << "never the name of the goods the card showed before";
     mark();
     tap(*card(0).buyButton);
     EXPECT_FALSE(tipShowing()) << "without a bought count and a limit nothing can be bought";

@@ -19,7 +19,7 @@
 #include "module/prompts/RewardScreen.h"
 #include "module/prompts/StoreToast.h"
 #include "module/prompts/TipDialog.h"
-#include "module/routes/CommDialogTypeModel.h"
+#include "module/prompts/CommDialogTypeModel.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/ViewGroup.h"
 

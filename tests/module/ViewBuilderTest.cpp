@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "module/FakeHost.h"
 #include "module/Module.h"
@@ -29,6 +30,8 @@ struct SmallViews {
     std::shared_ptr<tk::RelativeLayout> box;
     std::shared_ptr<tk::TextView> label;
     std::shared_ptr<tk::ImageButton> badge;
+    std::shared_ptr<tk::LinearLayout> column;
+    std::shared_ptr<tk::ScrollView> scroller;
 };
 
 struct OtherViews {
@@ -165,6 +168,38 @@ TEST_F(ViewBuilderTest, the_release_runs_its_steps_in_order_and_drops_every_hand
     EXPECT_NO_THROW(builder.release(smallTable(), v));
 }
 
+// A screen's own release (rows, adapters) runs where its table says, between the pictures'
+// clears and the containers' detaching, while the views released after it are still held.
+TEST_F(ViewBuilderTest, the_screen_part_of_a_release_runs_at_its_step) {
+    using V = SmallViews;
+    const ViewTable table{.root = smallTable().root,
+        .release = {
+            {handle<&V::icon>(), Release::ClearBitmap},
+            {{}, Release::Screen},
+            {handle<&V::box>(), Release::ClearLayoutNinePatch, true},
+        }};
+    SmallViews v;
+    builder.build(table, host.context, v);
+    console.clear();
+    std::size_t linesBefore = 0;
+    bool boxHeld = false;
+    builder.release(table, v, [&] {
+        linesBefore = console.size();
+        boxHeld = v.box && v.box->childCount() == 2;
+        console.push_back("screen part");
+    });
+    ASSERT_GT(linesBefore, 0u);  // the icon's clear came first
+    EXPECT_TRUE(boxHeld);
+    EXPECT_GT(console.size(), linesBefore + 1);  // the box's clear came after
+    EXPECT_FALSE(v.root || v.box || v.label);
+
+    // Without a screen part the step does nothing.
+    SmallViews again;
+    builder.build(table, host.context, again);
+    EXPECT_NO_THROW(builder.release(table, again));
+    EXPECT_FALSE(again.box);
+}
+
 TEST_F(ViewBuilderTest, a_picture_as_image_content_fills_the_image_and_leaves_the_background) {
     using V = SmallViews;
     const ViewTable table{.root = {.view = handle<&V::root>(),
@@ -190,6 +225,125 @@ TEST_F(ViewBuilderTest, a_picture_as_image_content_fills_the_image_and_leaves_th
     for (const Picture& picture :
         {pictures::tivoran_point, pictures::tivoran_point.packagedOnly()}) {
         EXPECT_THROW(builder.pictures().bind(v.root, picture, 1, 1, PictureAs::Image), ModuleError);
+    }
+}
+
+// A list row's look: a button whose picture decodes at another size than the view, a mark
+// placed by the parent when its anchor is gone, a text cut to whole pixels and a few ems, and a
+// filling row of a linear column whose height alone is scaled.
+TEST_F(ViewBuilderTest, a_node_can_decode_its_picture_apart_from_its_size_and_carry_row_details) {
+    using V = SmallViews;
+    const ViewTable table{.root = {.view = handle<&V::root>(),
+                              .children = {
+                                  {.view = handle<&V::badge>(),
+                                      .picture = pictures::tivoran_point,
+                                      .size = {30, 25},
+                                      .pictureSize = DesignSize{31, 24},
+                                      .rules = {{RIGHT_OF, 99}},
+                                      .alignWithParentIfMissing = true,
+                                      .clickable = true},
+                                  {.view = handle<&V::column>(),
+                                      .orientation = tk::LinearLayout::VERTICAL,
+                                      .children = {{.view = handle<&V::box>(),
+                                          .size = {MATCH_PARENT, 38},
+                                          .parent = ParentKind::Linear,
+                                          .children = {{.view = handle<&V::label>(),
+                                              .text = TextStyle{.size = 9, .maxEms = 6, .wholeSize = true}}}}}},
+                              }}};
+    SmallViews v;
+    builder.build(table, host.context, v);
+    const Scaling& s = module.scaling();
+
+    ASSERT_EQ(host.images.decodes.size(), 1u);
+    EXPECT_EQ(host.images.decodes[0].width, 31);
+    EXPECT_EQ(host.images.decodes[0].height, 24);
+    EXPECT_FLOAT_EQ(v.badge->layoutParams()->width, static_cast<float>(s.RelaLayoutWidth(30)));
+    EXPECT_TRUE(v.badge->layoutParams()->alignWithParentIfMissing);
+    EXPECT_TRUE(v.badge->isClickable());
+    EXPECT_FALSE(v.root->isClickable());
+
+    const tk::LayoutParams& row = *v.box->layoutParams();
+    EXPECT_EQ(row.width, MATCH_PARENT);
+    EXPECT_FLOAT_EQ(row.height, static_cast<float>(s.marginLeftTen(38)));
+
+    auto reference = std::make_shared<tk::TextView>(host.context);
+    reference->setTextSize(static_cast<float>(std::floor(s.getTextSize(9))));
+    EXPECT_EQ(v.label->textSizePx(), reference->textSizePx());
+    EXPECT_EQ(v.label->maxEms(), 6);
+}
+
+// A prompt opened by the store reads its pictures from the directory it was opened with, not the
+// panel's; the one child of a scroller gets a frame's parameters.
+TEST_F(ViewBuilderTest, a_builder_given_a_directory_reads_its_pictures_there) {
+    using V = SmallViews;
+    const ViewTable table{.root = {.view = handle<&V::scroller>(),
+                              .picture = pictures::tivoran_point,
+                              .size = {23, 27},
+                              .children = {{.view = handle<&V::box>(),
+                                  .size = {MATCH_PARENT, 40},
+                                  .parent = ParentKind::Frame}}}};
+    host::Text dir = "/store";
+    host.images.files["/store/tivoran_point.png"] = bitmap("file:store/tivoran_point.png");
+    const ViewBuilder own(module.screenContext(), dir);
+    SmallViews v;
+    own.build(table, host.context, v);
+    EXPECT_EQ(v.scroller->background()->source(), "file:store/tivoran_point.png");
+    EXPECT_EQ(own.pictures().file(pictures::tivoran_point), "/store/tivoran_point.png");
+    EXPECT_EQ(builder.pictures().file(pictures::tivoran_point), "/res/tivoran_point.png");
+
+    const tk::LayoutParams& child = *v.box->layoutParams();
+    EXPECT_EQ(child.kind, tk::LayoutParams::Kind::Frame);
+    EXPECT_EQ(child.width, MATCH_PARENT);
+    EXPECT_FLOAT_EQ(child.height, static_cast<float>(module.scaling().marginLeftTen(40)));
+
+    // The directory is read at each bind: a later one follows it.
+    dir = std::nullopt;
+    EXPECT_EQ(own.pictures().file(pictures::tivoran_point), "/tivoran_point.png");
+}
+
+// A recycled row comes back as its root only: its handles are found again by the table's ids,
+// and a view that is not such a row leaves every handle empty.
+TEST_F(ViewBuilderTest, a_built_tree_is_found_again_by_its_ids_and_a_foreign_one_is_refused) {
+    using V = SmallViews;
+    const ViewTable table{.root = {.view = handle<&V::root>(),
+                              .id = 6,
+                              .children = {
+                                  {.view = handle<&V::icon>(), .id = 7},
+                                  {.view = handle<&V::box>(),
+                                      .id = 8,
+                                      .children = {{.view = handle<&V::label>(), .id = 9}}},
+                              }}};
+    SmallViews built;
+    builder.build(table, host.context, built);
+    SmallViews found;
+    ASSERT_TRUE(builder.find(table, built.root, found));
+    EXPECT_EQ(found.root, built.root);
+    EXPECT_EQ(found.icon, built.icon);
+    EXPECT_EQ(found.box, built.box);
+    EXPECT_EQ(found.label, built.label);
+
+    auto wrongKind = std::make_shared<tk::RelativeLayout>(host.context);
+    auto imposter = std::make_shared<tk::RelativeLayout>(host.context);  // 7 as a layout
+    imposter->setId(7);
+    wrongKind->addView(imposter);
+    auto missing = std::make_shared<tk::RelativeLayout>(host.context);
+    auto onlyIcon = std::make_shared<tk::ImageView>(host.context);
+    onlyIcon->setId(7);
+    missing->addView(onlyIcon);  // no box, no label
+    const struct {
+        const char* what;
+        tk::ViewPtr root;
+    } foreign[] = {
+        {"no view at all", nullptr},
+        {"a root of another kind", built.label},
+        {"a child of another kind", wrongKind},
+        {"a child missing", missing},
+    };
+    for (const auto& c : foreign) {
+        SCOPED_TRACE(c.what);
+        SmallViews v;
+        EXPECT_FALSE(builder.find(table, c.root, v));
+        EXPECT_FALSE(v.root || v.icon || v.box || v.label);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "module/card_store/CardStorePanelViews.h"
 #include "module/events/StatisticsEvents.h"
 #include "module/logging/Log.h"
-#include "module/routes/CommDialogTypeModel.h"
+#include "module/prompts/CommDialogTypeModel.h"
 #include "module/routes/ScreenRoutes.h"
 
 namespace opsui {

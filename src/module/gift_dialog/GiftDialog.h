@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "hostapi/HostViews.h"
+#include "module/gift_dialog/GiftDialogViews.h"
 #include "module/routes/GiftDialogRoutes.h"
+#include "module/views/ViewBuilder.h"
 #include "toolkit/BaseAnimation.h"
 #include "toolkit/Button.h"
 #include "toolkit/ImageButton.h"
@@ -26,15 +28,8 @@ class ScreenContext;
 
 class GiftDialog final : public GiftDialogRoutes {
 public:
-    /// One goods cell: picture, the frame over it, name and count.
-    struct Cell {
-        std::shared_ptr<tk::RelativeLayout> layout;
-        std::shared_ptr<tk::ImageView> picture;
-        std::shared_ptr<tk::ImageView> frame;
-        std::shared_ptr<tk::TextView> name;
-        std::shared_ptr<tk::TextView> count;
-    };
-    static constexpr int CELL_COUNT = 4;
+    using Cell = GiftDialogViews::Cell;
+    static constexpr int CELL_COUNT = GiftDialogViews::CELL_COUNT;
     /// When the big ring's fade-in ends, counted from the first frame of the animation.
     static constexpr std::int64_t ANIMATION_MS = 3000;
 
@@ -53,61 +48,37 @@ public:
     void destroyVopelSendGift() override;
 
     // The views, for tests.
-    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
-    const std::shared_ptr<tk::ImageButton>& backdrop() const { return backdrop_; }
-    const std::shared_ptr<tk::RelativeLayout>& animationLayer() const { return animationLayer_; }
-    const std::shared_ptr<tk::RelativeLayout>& panel() const { return panel_; }
-    const std::shared_ptr<tk::LinearLayout>& goodsArea() const { return goodsArea_; }
-    const Cell& cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
-    const std::shared_ptr<tk::Button>& mailboxButton() const { return mailbox_; }
-    const std::shared_ptr<tk::Button>& confirmButton() const { return confirm_; }
-    const std::shared_ptr<tk::ImageView>& bigRing() const { return bigRing_; }
-    const std::shared_ptr<tk::ImageView>& rays() const { return rays_; }
-    const std::shared_ptr<tk::ImageView>& luckyBag() const { return luckyBag_; }
+    const GiftDialogViews& views() const { return views_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
+    const std::shared_ptr<tk::ImageButton>& backdrop() const { return views_.backdrop; }
+    const std::shared_ptr<tk::RelativeLayout>& animationLayer() const { return views_.animationLayer; }
+    const std::shared_ptr<tk::RelativeLayout>& panel() const { return views_.panel; }
+    const std::shared_ptr<tk::LinearLayout>& goodsArea() const { return views_.goodsArea; }
+    Cell cell(int index) const { return views_.cells().at(static_cast<std::size_t>(index)); }
+    const std::shared_ptr<tk::Button>& mailboxButton() const { return views_.mailbox; }
+    const std::shared_ptr<tk::Button>& confirmButton() const { return views_.confirm; }
+    const std::shared_ptr<tk::ImageView>& bigRing() const { return views_.bigRing; }
+    const std::shared_ptr<tk::ImageView>& rays() const { return views_.rays; }
+    const std::shared_ptr<tk::ImageView>& luckyBag() const { return views_.luckyBag; }
 
 private:
-    void buildAnimationLayer(tk::Context& context);
-    void buildPanel(tk::Context& context);
-    void buildNoticeStrip(tk::Context& context);
-    Cell buildCell(tk::Context& context, int index);
     void makeAnimations(tk::Context& context);
     void animationEnded(std::uint64_t run, const host::HostList<host::PrizeModel>& get_goods,
         const host::HostList<host::PrizeModel>& exchange_goods);
     void showBackdrop(std::optional<int> drawableId);
     void buttonTapped(tk::View& button);
     void fillCell(const Cell& cell, const host::PrizeModelPtr& good);
-    /// The image NAME.png of the screen's resource directory as the view's background.
-    void background(const tk::ViewPtr& view, const std::string& file, std::optional<int> drawableId, int width,
-        int height) const;
-    std::shared_ptr<tk::ImageView> animationImage(tk::Context& context, const std::string& file,
-        std::optional<int> drawableId, int width, int height, int decodeWidth, int decodeHeight);
 
     ScreenContext* ctx_;
     tk::Context* context_ = nullptr;
-    std::string dir_;
+    /// The directory of the build, which the pictures are read from.
+    host::Text dir_;
     // Each run of the animation has its number; the end of a run that was stopped or replaced
     // (stopping a running animation reports its end too) is not the end of the current one.
     std::uint64_t run_ = 0;
 
-    std::shared_ptr<tk::RelativeLayout> root_;
-    std::shared_ptr<tk::ImageButton> backdrop_;
-    std::shared_ptr<tk::RelativeLayout> animationLayer_;
-    std::shared_ptr<tk::ImageView> bigRing_;
-    std::shared_ptr<tk::ImageView> middleRing_;
-    std::shared_ptr<tk::ImageView> smallRing_;
-    std::shared_ptr<tk::ImageView> rays_;
-    std::shared_ptr<tk::ImageView> glow_;
-    std::shared_ptr<tk::ImageView> luckyBag_;
-    std::shared_ptr<tk::RelativeLayout> panel_;
-    std::shared_ptr<tk::ImageView> title_;
-    std::shared_ptr<tk::Button> mailbox_;
-    std::shared_ptr<tk::Button> confirm_;
-    std::shared_ptr<tk::LinearLayout> noticeStrip_;
-    std::shared_ptr<tk::TextView> noticeLabel_;
-    std::shared_ptr<host::HtmlTextView> noticeText_;
-    std::shared_ptr<tk::LinearLayout> goodsArea_;
-    std::array<Cell, CELL_COUNT> cells_;
-
+    ViewBuilder builder_;
+    GiftDialogViews views_;
     tk::AnimationPtr luckyBagAnimation_;
     std::shared_ptr<tk::BaseAnimation> raysAnimation_;
     std::shared_ptr<tk::BaseAnimation> smallRingAnimation_;

@@ -11,9 +11,10 @@
 #include <memory>
 
 #include "hostapi/GoodsModel.h"
-#include "module/lucky_bag/LuckyBagCard.h"
+#include "module/lucky_bag/LuckyBagCardViews.h"
 #include "module/lucky_bag/LuckyBagShared.h"
 #include "module/routes/LuckyBagItemRoutes.h"
+#include "module/views/ViewBuilder.h"
 
 namespace opsui {
 
@@ -34,25 +35,25 @@ public:
         int selectPosition) override;
     /// Binds one goods record to one card's views; throws where a value cannot be shown.
     void setEachPanelItemData(tk::Context* context, const std::string& dir, int position,
-        const host::GoodsModelPtr& data, const LuckyBagCard& card);
+        const host::GoodsModelPtr& data, const LuckyBagCardViews& card);
     /// What a tap on a card's buy button does for its goods record.
     void purchaseTapped(tk::Context* context, const host::GoodsModelPtr& goods);
     /// Frees every remembered card's images and children and forgets them.
     void releaseCards();
 
     const std::map<int, tk::ViewPtr>& cards() const { return cards_; }
+    /// The views of a card built here, found again by their ids; ModuleError when the view is
+    /// absent or not such a card.
+    LuckyBagCardViews findCard(const tk::ViewPtr& card) const;
     /// The text of the host lock entry every card's buy button uses.
     static std::string lockKey();
 
 private:
-    void bindPictures(const host::GoodsModelPtr& data, const LuckyBagCard& card, const std::string& dir);
-    void bindPrice(const host::GoodsModelPtr& data, const LuckyBagCard& card, const std::string& dir);
-    void bindCounter(const host::GoodsModelPtr& data, const LuckyBagCard& card, const std::string& dir);
-    void bindRows(const host::GoodsModelPtr& data, const LuckyBagCard& card, const std::string& dir);
     void confirmed(const host::GoodsModelPtr& goods);
 
     ScreenContext* ctx_;
     LuckyBagShared* shared_;
+    ViewBuilder builder_;
     std::map<int, tk::ViewPtr> cards_;
 };
 

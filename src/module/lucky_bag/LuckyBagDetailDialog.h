@@ -6,7 +6,8 @@
 
 #include <memory>
 
-#include "module/views/ScreenImages.h"
+#include "module/lucky_bag/LuckyBagDetailViews.h"
+#include "module/views/ViewBuilder.h"
 #include "hostapi/ResponseActInfoModel.h"
 #include "toolkit/ImageButton.h"
 #include "toolkit/ImageView.h"
@@ -28,23 +29,18 @@ public:
     /// Releases the content and drops the dialog; safe in every state.
     void destroyVopelActiveDetail();
 
-    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
-    const std::shared_ptr<tk::ImageView>& picture() const { return picture_; }
-    const std::shared_ptr<tk::ImageButton>& okButton() const { return okButton_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
+    const std::shared_ptr<tk::ImageView>& picture() const { return views_.picture; }
+    const std::shared_ptr<tk::ImageButton>& okButton() const { return views_.okButton; }
 
 private:
     void okTapped();
 
     ScreenContext* ctx_;
-    ScreenImages images_;
+    ViewBuilder builder_;
     tk::Context* context_ = nullptr;
     host::Text dir_ = "";
-    std::shared_ptr<tk::RelativeLayout> root_;
-    std::shared_ptr<tk::ImageButton> backdrop_;
-    std::shared_ptr<tk::RelativeLayout> card_;
-    std::shared_ptr<tk::ImageButton> okButton_;
-    std::shared_ptr<tk::RelativeLayout> frame_;
-    std::shared_ptr<tk::ImageView> picture_;
+    LuckyBagDetailViews views_;
 };
 
 }  // namespace opsui

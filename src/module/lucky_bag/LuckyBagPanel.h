@@ -8,15 +8,11 @@
 
 #include <memory>
 
-#include "hostapi/HostViews.h"
 #include "module/lucky_bag/LuckyBagCards.h"
+#include "module/lucky_bag/LuckyBagPanelViews.h"
 #include "module/lucky_bag/LuckyBagShared.h"
 #include "module/routes/LuckyBagPanelRoutes.h"
-#include "toolkit/Button.h"
-#include "toolkit/ImageButton.h"
-#include "toolkit/ImageView.h"
-#include "toolkit/RelativeLayout.h"
-#include "toolkit/TextView.h"
+#include "module/views/ViewBuilder.h"
 
 namespace opsui {
 
@@ -47,13 +43,14 @@ public:
     const LuckyBagShared& shared() const { return shared_; }
 
     // The views, for tests.
-    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
-    const std::shared_ptr<tk::RelativeLayout>& frame() const { return frame_; }
-    const std::shared_ptr<tk::ImageButton>& backdrop() const { return backdrop_; }
-    const std::shared_ptr<tk::Button>& closeButton() const { return closeButton_; }
-    const std::shared_ptr<tk::TextView>& title() const { return title_; }
-    const std::shared_ptr<tk::TextView>& timeLine() const { return timeLine_; }
-    const std::shared_ptr<host::HorizontalListView>& goodsList() const { return goodsList_; }
+    const LuckyBagPanelViews& views() const { return views_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
+    const std::shared_ptr<tk::RelativeLayout>& frame() const { return views_.frame; }
+    const std::shared_ptr<tk::ImageButton>& backdrop() const { return views_.backdrop; }
+    const std::shared_ptr<tk::Button>& closeButton() const { return views_.closeButton; }
+    const std::shared_ptr<tk::TextView>& title() const { return views_.title; }
+    const std::shared_ptr<tk::TextView>& timeLine() const { return views_.timeLine; }
+    const std::shared_ptr<host::HorizontalListView>& goodsList() const { return views_.goodsList; }
     const std::shared_ptr<host::HomeAdapter>& adapter() const { return adapter_; }
 
 private:
@@ -62,18 +59,9 @@ private:
     ScreenContext* ctx_;
     LuckyBagShared shared_;
     std::shared_ptr<LuckyBagCards> cards_;
-
-    std::shared_ptr<tk::RelativeLayout> root_;
-    std::shared_ptr<tk::ImageButton> backdrop_;
-    std::shared_ptr<tk::RelativeLayout> frame_;
-    std::shared_ptr<tk::Button> closeButton_;
-    std::shared_ptr<tk::ImageView> background_;
-    std::shared_ptr<tk::TextView> footer_;
-    std::shared_ptr<host::HorizontalListView> goodsList_;
+    ViewBuilder builder_;
+    LuckyBagPanelViews views_;
     std::shared_ptr<host::HomeAdapter> adapter_;
-    std::shared_ptr<tk::ImageView> banner_;
-    std::shared_ptr<tk::TextView> title_;
-    std::shared_ptr<tk::TextView> timeLine_;
 };
 
 }  // namespace opsui

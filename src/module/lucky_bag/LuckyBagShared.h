@@ -12,7 +12,8 @@ namespace opsui {
 
 struct LuckyBagShared {
     tk::Context* context = nullptr;
-    std::string dir;
+    /// The directory of the panel's build, which the panel, its cards and its prompt read from.
+    host::Text dir;
     host::ResponseActInfoModelPtr currentRecord;
     tk::ViewPtr tipLayout;
 };

@@ -6,7 +6,9 @@
 
 #include <memory>
 
+#include "module/prompts/RewardScreenViews.h"
 #include "module/routes/RewardScreenRoutes.h"
+#include "module/views/ViewBuilder.h"
 #include "toolkit/ImageButton.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/RelativeLayout.h"
@@ -18,7 +20,7 @@ class ScreenContext;
 
 class RewardScreen final : public RewardScreenRoutes {
 public:
-    explicit RewardScreen(ScreenContext& ctx) : ctx_(&ctx) {}
+    explicit RewardScreen(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_) {}
     ~RewardScreen() override;
 
     tk::ViewPtr vopelBankCardGetInitUI(tk::Context* context, const host::Text& resourceDir) override;
@@ -30,28 +32,21 @@ public:
     void onConfirmClick();
 
     // The views, for tests.
-    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
-    const std::shared_ptr<tk::ImageView>& cardPicture() const { return cardPicture_; }
-    const std::shared_ptr<tk::TextView>& cardName() const { return cardName_; }
-    const std::shared_ptr<tk::TextView>& notice() const { return notice_; }
-    const std::shared_ptr<tk::ImageButton>& confirmButton() const { return confirm_; }
+    const RewardScreenViews& views() const { return views_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
+    const std::shared_ptr<tk::ImageView>& cardPicture() const { return views_.cardPicture; }
+    const std::shared_ptr<tk::TextView>& cardName() const { return views_.cardName; }
+    const std::shared_ptr<tk::TextView>& notice() const { return views_.notice; }
+    const std::shared_ptr<tk::ImageButton>& confirmButton() const { return views_.confirm; }
 
 private:
     void buildViews(tk::Context& context);
-    void background(const tk::ViewPtr& view, const char* name, std::optional<int> drawableId, int width,
-        int height) const;
 
     ScreenContext* ctx_;
+    /// The directory of the first build, which the pictures are read from.
     host::Text dir_;
-    std::shared_ptr<tk::RelativeLayout> root_;
-    std::shared_ptr<tk::ImageButton> backdrop_;
-    std::shared_ptr<tk::RelativeLayout> panel_;
-    std::shared_ptr<tk::ImageView> title_;
-    std::shared_ptr<tk::ImageView> cardPicture_;
-    std::shared_ptr<tk::ImageView> star_;
-    std::shared_ptr<tk::TextView> cardName_;
-    std::shared_ptr<tk::TextView> notice_;
-    std::shared_ptr<tk::ImageButton> confirm_;
+    ViewBuilder builder_;
+    RewardScreenViews views_;
 };
 
 }  // namespace opsui

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "hostapi/HostViews.h"
+#include "module/prompts/StoreToastViews.h"
 #include "module/routes/StoreToastRoutes.h"
+#include "module/views/ViewBuilder.h"
 #include "toolkit/RelativeLayout.h"
 
 namespace opsui {
@@ -16,7 +18,7 @@ class ScreenContext;
 
 class StoreToast final : public StoreToastRoutes {
 public:
-    explicit StoreToast(ScreenContext& ctx) : ctx_(&ctx) {}
+    explicit StoreToast(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_) {}
     ~StoreToast() override;
 
     tk::ViewPtr bankCardToastCommInitUI(tk::Context* context, const host::Text& resourceDir) override;
@@ -25,13 +27,15 @@ public:
     void destoryCardToastCommUI() override;
 
     // The views, for tests.
-    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
-    const std::shared_ptr<host::HtmlTextView>& message() const { return message_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
+    const std::shared_ptr<host::HtmlTextView>& message() const { return views_.message; }
 
 private:
     ScreenContext* ctx_;
-    std::shared_ptr<tk::RelativeLayout> root_;
-    std::shared_ptr<host::HtmlTextView> message_;
+    /// The directory of the build, which the strip's picture is read from.
+    host::Text dir_;
+    ViewBuilder builder_;
+    StoreToastViews views_;
     std::vector<std::weak_ptr<tk::Toast>> toasts_;
 };
 

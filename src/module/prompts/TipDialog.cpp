@@ -8,14 +8,13 @@
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
 #include "module/base/Price.h"
-#include "module/ids/ResourceIds.h"
 #include "module/ids/ViewIds.h"
 #include "module/logging/Log.h"
-#include "module/routes/CommDialogTypeModel.h"
+#include "module/prompts/TipDialogTable.h"
+#include "module/prompts/CommDialogTypeModel.h"
 #include "module/scaling/DesignSizes.h"
 #include "module/scaling/Scaling.h"
 #include "module/views/ImageBinder.h"
-#include "module/views/ViewFactory.h"
 #include "toolkit/Color.h"
 #include "toolkit/Dialog.h"
 
@@ -25,28 +24,7 @@ namespace {
 
 using namespace tk::RelativeRule;
 
-constexpr int BUTTON_GAP = 5;
-constexpr int FRAME_HEIGHT = TIPS_CONTENT_LAYOUT_HEIGHT + BUTTON_GAP + TIPS_CONFIRM_HEIGHT;
-constexpr int TITLE_LEFT = -3;
-constexpr double TITLE_TEXT_SIZE = 15;
-constexpr int TITLE_PADDING_LEFT = 3;
-constexpr int TITLE_PADDING_TOP = 2;
-constexpr int TITLE_PADDING_RIGHT = 3;
-constexpr int TITLE_PADDING_BOTTOM = 10;
-constexpr int MESSAGE_TOP = 10;
-constexpr double MESSAGE_TEXT_SIZE = 13;
-constexpr int SCROLLER_PADDING_SIDE = 10;
-constexpr int SCROLLER_PADDING_TOP = 6;
-constexpr int PERIOD_WIDTH = 405;
-constexpr int PERIOD_HEIGHT = 37;
-constexpr int PERIOD_DECODE_WIDTH = 300;
-constexpr int PERIOD_DECODE_HEIGHT = 75;
-constexpr double PERIOD_TEXT_SIZE = 11;
-constexpr int RULES_TOP = 20;
-constexpr int BUTTON_SIDE = 30;
 constexpr double DIAMOND_TENTHS = 10;
-const char* const MESSAGE_COLOR = "#1a85c5";
-const char* const PERIOD_COLOR = "#b74901";
 const char* const BUTTON_TEXT = "购买";
 
 void show(const tk::ViewPtr& view, bool shown) {
@@ -64,128 +42,48 @@ double priceNumber(const std::string& price) {
 
 }  // namespace
 
-TipDialog::~TipDialog() = default;
+TipDialog::TipDialog(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_) {}
 
-void TipDialog::background(const tk::ViewPtr& view, const char* name, std::optional<int> drawableId, int width,
-    int height) const {
-    ctx_->images().setBackgroundResource(view, ImageBinder::imageFile(dir_.value_or(""), name), drawableId, width,
-        height);
-}
+TipDialog::~TipDialog() = default;
 
 tk::ViewPtr TipDialog::VoPelTipDialogInitLayout(tk::Context* context, const host::Text& resourceDir) {
     const Log& log = ctx_->log();
-    if (root_) return root_;
+    if (views_.root) return views_.root;
     if (!context || !resourceDir) {
         log.plLogDebug("VoPelTipDialogInitLayout context or dir is nil, nothing is built");
         return nullptr;
     }
     dir_ = resourceDir;
     buildViews(*context);
-    return root_;
+    return views_.root;
 }
 
 void TipDialog::buildViews(tk::Context& context) {
-    const ViewFactory& views = ctx_->views();
     const Scaling& s = ctx_->scaling();
-    const ResourceIds& ids = ctx_->resourceIds();
-    auto m = [&s](double n) { return static_cast<float>(s.marginLeftTen(n)); };
-    auto textSize = [&s](double size) { return static_cast<float>(s.getTextSize(size)); };
+    const float messageSize = static_cast<float>(s.getTextSize(TIP_MESSAGE_TEXT_SIZE));
+    builder_.build(tipDialogTable(), context, views_);
 
-    root_ = views.RelativeLayout(context);
-    root_->setLayoutParams(s.getRelaLayoutMatchParentParams());
-
-    frame_ = views.RelativeLayout(context);
-    tk::LayoutParams frameParams = s.getRelaLayoutParams(CONTENT_LAYOUT_WIDTH, FRAME_HEIGHT);
-    frameParams.addRule(CENTER_IN_PARENT);
-    root_->addView(frame_, frameParams);
-
-    panel_ = views.RelativeLayout(context);
-    panel_->setId(VoPelTipDialogLayoutFirstId);
-    background(panel_, "tivoran_bg", ids.tivoran_bg, CONTENT_LAYOUT_WIDTH, TIPS_CONTENT_LAYOUT_HEIGHT);
-    tk::LayoutParams panelParams = s.getRelaLayoutParams(CONTENT_LAYOUT_WIDTH, TIPS_CONTENT_LAYOUT_HEIGHT);
-    panelParams.addRule(ALIGN_PARENT_TOP);
-    frame_->addView(panel_, panelParams);
-
-    title_ = views.TextView(context);
-    title_->setId(VoPelTipDialogLayoutTitleId);
-    title_->setText("提示");
-    title_->setTextColor(tk::Color::WHITE);
-    title_->setBold(true);
-    title_->setGravity(tk::Gravity::CENTER);
-    title_->setTextSize(textSize(TITLE_TEXT_SIZE));
-    title_->setPadding(m(TITLE_PADDING_LEFT), m(TITLE_PADDING_TOP), m(TITLE_PADDING_RIGHT), m(TITLE_PADDING_BOTTOM));
-    background(title_, "tivoran_show_dialog_up_title", ids.tivoran_show_dialog_up_title, CONTENT_LAYOUT_WIDTH,
-        HOME_TITLE_UP_HEIGHT);
-    tk::LayoutParams titleParams = s.getRelaLayoutParams(CONTENT_LAYOUT_WIDTH, HOME_TITLE_UP_HEIGHT);
-    titleParams.addRule(ALIGN_PARENT_TOP);
-    titleParams.addRule(ALIGN_PARENT_LEFT);
-    titleParams.margins.left = m(TITLE_LEFT);
-    panel_->addView(title_, titleParams);
-
-    // The message and the rules scroller take the same place; one of them shows at a time.
-    auto textAreaParams = [&] {
-        tk::LayoutParams p = s.getRelaLayoutParams(TIPS_INSIDE_CONTENT_WIDTH, TIPS_INSIDE_CONTENT_HEIGHT);
-        p.addRule(BELOW, VoPelTipDialogLayoutTitleId);
-        p.addRule(CENTER_HORIZONTAL);
-        p.margins.top = m(MESSAGE_TOP);
-        return p;
-    };
-    message_ = hostMade(ctx_->host().views().makeHtmlTextView(context), "HtmlTextView");
-    message_->setTextColor(tk::Color::parseColor(MESSAGE_COLOR));
-    message_->setBold(true);
-    message_->setTextSize(textSize(MESSAGE_TEXT_SIZE));
-    message_->setGravity(tk::Gravity::CENTER);
-    background(message_, "tivoran_tips_insidebg", ids.tivoran_tips_insidebg, TIPS_INSIDE_CONTENT_WIDTH,
+    views_.message = hostMade(ctx_->host().views().makeHtmlTextView(context), "HtmlTextView");
+    views_.message->setTextColor(tk::Color::parseColor(TIP_MESSAGE_COLOR));
+    views_.message->setBold(true);
+    views_.message->setTextSize(messageSize);
+    views_.message->setGravity(tk::Gravity::CENTER);
+    builder_.pictures().bind(views_.message, pictures::tivoran_tips_insidebg, TIPS_INSIDE_CONTENT_WIDTH,
         TIPS_INSIDE_CONTENT_HEIGHT);
-    panel_->addView(message_, textAreaParams());
+    tk::LayoutParams messageParams = s.getRelaLayoutParams(TIPS_INSIDE_CONTENT_WIDTH, TIPS_INSIDE_CONTENT_HEIGHT);
+    messageParams.addRule(BELOW, VoPelTipDialogLayoutTitleId);
+    messageParams.addRule(CENTER_HORIZONTAL);
+    messageParams.margins.top = static_cast<float>(s.marginLeftTen(TIP_TEXT_AREA_TOP));
+    views_.panel->addView(views_.message, TIP_MESSAGE_INDEX, messageParams);
 
-    scroller_ = views.ScrollView(context);
-    scroller_->setPadding(m(SCROLLER_PADDING_SIDE), m(SCROLLER_PADDING_TOP), m(SCROLLER_PADDING_SIDE), 0);
-    background(scroller_, "tivoran_tips_insidebg", ids.tivoran_tips_insidebg, TIPS_INSIDE_CONTENT_WIDTH,
-        TIPS_INSIDE_CONTENT_HEIGHT);
-    scroller_->setVisibility(tk::Visibility::Gone);
-    panel_->addView(scroller_, textAreaParams());
-
-    rulesContent_ = views.RelativeLayout(context);
-    scroller_->addView(rulesContent_, tk::LayoutParams(tk::MATCH_PARENT, tk::WRAP_CONTENT, tk::LayoutParams::Kind::Frame));
-
-    periodLine_ = views.TextView(context);
-    periodLine_->setId(VoPelTipDialogTimeId);
-    periodLine_->setTextColor(tk::Color::parseColor(PERIOD_COLOR));
-    periodLine_->setBold(true);
-    periodLine_->setTextSize(textSize(PERIOD_TEXT_SIZE));
-    periodLine_->setSingleLine(true);
-    periodLine_->setEllipsize(tk::TruncateAt::End);
-    periodLine_->setGravity(tk::Gravity::CENTER);
-    background(periodLine_, "tivoran_bankcard_tipstime", ids.tivoran_bankcard_tipstime, PERIOD_DECODE_WIDTH,
-        PERIOD_DECODE_HEIGHT);
-    tk::LayoutParams periodParams = s.getRelaLayoutParams(PERIOD_WIDTH, PERIOD_HEIGHT);
-    periodParams.addRule(CENTER_HORIZONTAL);
-    rulesContent_->addView(periodLine_, periodParams);
-
-    rulesBody_ = hostMade(ctx_->host().views().makeHtmlTextView(context), "HtmlTextView");
-    rulesBody_->setTextColor(tk::Color::parseColor(MESSAGE_COLOR));
-    rulesBody_->setBold(true);
-    rulesBody_->setTextSize(textSize(MESSAGE_TEXT_SIZE));
+    views_.rulesBody = hostMade(ctx_->host().views().makeHtmlTextView(context), "HtmlTextView");
+    views_.rulesBody->setTextColor(tk::Color::parseColor(TIP_MESSAGE_COLOR));
+    views_.rulesBody->setBold(true);
+    views_.rulesBody->setTextSize(messageSize);
     tk::LayoutParams bodyParams = s.getRelaLayoutParams(MATCH_PARENT, WRAP_CONTENT);
     bodyParams.addRule(BELOW, VoPelTipDialogTimeId);
-    bodyParams.margins.top = m(RULES_TOP);
-    rulesContent_->addView(rulesBody_, bodyParams);
-
-    cancel_ = views.Button(context);
-    cancel_->setId(VoPelTipDialogLayoutCancelId);
-    background(cancel_, "tivoran_cancel_btn", ids.tivoran_cancel_btn, TIPS_CONFIRM_WIDTH, TIPS_CONFIRM_HEIGHT);
-    tk::LayoutParams cancelParams = s.getRelaLayoutParams(TIPS_CONFIRM_WIDTH, TIPS_CONFIRM_HEIGHT);
-    cancelParams.addRule(BELOW, VoPelTipDialogLayoutFirstId);
-    cancelParams.addRule(ALIGN_PARENT_LEFT);
-    cancelParams.margins.top = m(BUTTON_GAP);
-    cancelParams.margins.left = m(BUTTON_SIDE);
-    frame_->addView(cancel_, cancelParams);
-
-    confirmButton_ = views.Button(context);
-    confirmButton_->setId(VoPelTipDialogLayoutConfirmId);
-    background(confirmButton_, "tivoran_confirm_btn", ids.tivoran_confirm_btn, TIPS_CONFIRM_WIDTH, TIPS_CONFIRM_HEIGHT);
-    frame_->addView(confirmButton_);
+    bodyParams.margins.top = static_cast<float>(s.marginLeftTen(TIP_RULES_TOP));
+    views_.rulesContent->addView(views_.rulesBody, bodyParams);
     showButtons(true, false);
 
     // One listener for both buttons, told apart by id.
@@ -193,35 +91,35 @@ void TipDialog::buildViews(tk::Context& context) {
         if (view.id() == VoPelTipDialogLayoutConfirmId) onConfirmClick();
         else if (view.id() == VoPelTipDialogLayoutCancelId) onCancelClick();
     };
-    cancel_->setOnClickListener(clicked);
-    confirmButton_->setOnClickListener(clicked);
+    views_.cancel->setOnClickListener(clicked);
+    views_.confirmButton->setOnClickListener(clicked);
 }
 
 void TipDialog::showButtons(bool cancelShown, bool confirmCentred) {
     const Scaling& s = ctx_->scaling();
-    show(cancel_, cancelShown);
+    show(views_.cancel, cancelShown);
     tk::LayoutParams params = s.getRelaLayoutParams(TIPS_CONFIRM_WIDTH, TIPS_CONFIRM_HEIGHT);
     params.addRule(BELOW, VoPelTipDialogLayoutFirstId);
-    params.margins.top = static_cast<float>(s.marginLeftTen(BUTTON_GAP));
+    params.margins.top = static_cast<float>(s.marginLeftTen(TIP_BUTTON_GAP));
     if (confirmCentred) {
         params.addRule(CENTER_HORIZONTAL);
     } else {
         params.addRule(ALIGN_PARENT_RIGHT);
-        params.margins.right = static_cast<float>(s.marginLeftTen(BUTTON_SIDE));
+        params.margins.right = static_cast<float>(s.marginLeftTen(TIP_BUTTON_SIDE));
     }
-    confirmButton_->setLayoutParams(params);
+    views_.confirmButton->setLayoutParams(params);
     confirmCentred_ = confirmCentred;
 }
 
 void TipDialog::requireViews(const char* operation) const {
-    if (!root_) throw ModuleError(std::string(operation) + ": the tip dialog is not built");
+    if (!views_.root) throw ModuleError(std::string(operation) + ": the tip dialog is not built");
 }
 
 void TipDialog::showMessage(const std::string& title, const std::string& text) {
-    title_->setText(title);
-    show(message_, true);
-    show(scroller_, false);
-    message_->setText(text);
+    views_.title->setText(title);
+    show(views_.message, true);
+    show(views_.scroller, false);
+    views_.message->setText(text);
 }
 
 void TipDialog::setBankCardCommonData(const std::string& kind, const host::ResponseActInfoModelPtr& card) {
@@ -237,10 +135,10 @@ void TipDialog::setUpRules(const host::ResponseActInfoModelPtr& card) {
     const Log& log = ctx_->log();
     log.plLogDebug("进入了新手规则部分");
     requireViews("setBankCardCommonData");
-    title_->setText("活动规则");
-    show(message_, false);
-    show(scroller_, true);
-    scroller_->scrollTo(0, 0);
+    views_.title->setText("活动规则");
+    show(views_.message, false);
+    show(views_.scroller, true);
+    views_.scroller->scrollTo(0, 0);
     showButtons(false, true);
     std::string period;
     std::string rules;
@@ -250,23 +148,23 @@ void TipDialog::setUpRules(const host::ResponseActInfoModelPtr& card) {
         }
         if (!host::isEmpty(card->getAct_content())) rules = *card->getAct_content();
     }
-    periodLine_->setText(period);
-    if (rules.empty()) rulesBody_->setText(std::string());
-    else rulesBody_->setContent(rules);
+    views_.periodLine->setText(period);
+    if (rules.empty()) views_.rulesBody->setText(std::string());
+    else views_.rulesBody->setContent(rules);
     log.plLogDebug("新手规则设置成功");
 }
 
 void TipDialog::setUpCreditLow() {
     requireViews("setBankCardCommonData");
     const std::string& origin = ctx_->transactions().ATTEND_ACT_TYPE;
-    title_->setText("余额不足");
-    show(message_, true);
-    show(scroller_, false);
+    views_.title->setText("余额不足");
+    show(views_.message, true);
+    show(views_.scroller, false);
     if (origin == "1") {
-        message_->setText("钻石不足，去商店逛逛吧！");
+        views_.message->setText("钻石不足，去商店逛逛吧！");
         showButtons(true, false);
     } else if (origin == "4") {
-        message_->setText("您的七彩石数量不足，无法购买哦！");
+        views_.message->setText("您的七彩石数量不足，无法购买哦！");
         showButtons(false, true);
     }
 }
@@ -294,7 +192,7 @@ std::string TipDialog::otherBeforeText(const host::Text& goodsName, const host::
 
 void TipDialog::VoPelTipDialogSetData(const std::string& kind, const host::Value& goods, const host::Text& priceText,
     const host::Text& payType, TipConfirmAction confirm) {
-    if (!root_) return;
+    if (!views_.root) return;
     const Log& log = ctx_->log();
     kind_ = kind;
     confirmAction_ = std::move(confirm);
@@ -367,28 +265,9 @@ void TipDialog::destroyVoPelTipDialogInitLayout() {
     if (dialog && dialog->isShowing()) dialog->dismiss();
     dialog.reset();
 
-    images.clearBitmap(confirmButton_, noChild);
-    images.clearBitmap(cancel_, noChild);
-    images.clearBitmap(periodLine_, noChild);
-    images.clearBitmap(title_, noChild);
-    images.clearBitmap(message_, noChild);
-    images.clearBitmap(scroller_, hasChild);
-    images.clearLayoutNinePatch(panel_, hasChild);
-    if (rulesContent_) rulesContent_->removeAllViews();
-    if (frame_) frame_->removeAllViews();
-    if (root_) root_->removeAllViews();
-
-    confirmButton_.reset();
-    cancel_.reset();
-    rulesBody_.reset();
-    periodLine_.reset();
-    rulesContent_.reset();
-    scroller_.reset();
-    message_.reset();
-    title_.reset();
-    panel_.reset();
-    frame_.reset();
-    root_.reset();
+    builder_.release(tipDialogTable(), views_, [&] { images.clearBitmap(views_.message, noChild); });
+    views_.rulesBody.reset();
+    views_.message.reset();
     kind_.clear();
     confirmAction_ = TipConfirmAction();
     confirmCentred_ = false;

@@ -10,7 +10,9 @@
 
 #include "hostapi/GoodsModel.h"
 #include "hostapi/HostViews.h"
+#include "module/prompts/TipDialogViews.h"
 #include "module/routes/TipDialogRoutes.h"
+#include "module/views/ViewBuilder.h"
 #include "toolkit/Button.h"
 #include "toolkit/RelativeLayout.h"
 #include "toolkit/ScrollView.h"
@@ -22,7 +24,7 @@ class ScreenContext;
 
 class TipDialog final : public TipDialogRoutes {
 public:
-    explicit TipDialog(ScreenContext& ctx) : ctx_(&ctx) {}
+    explicit TipDialog(ScreenContext& ctx);
     ~TipDialog() override;
 
     tk::ViewPtr VoPelTipDialogInitLayout(tk::Context* context, const host::Text& resourceDir) override;
@@ -49,19 +51,18 @@ public:
     bool hasConfirmAction() const { return static_cast<bool>(confirmAction_); }
     /// True when the confirm button stands alone, centred under the panel.
     bool confirmCentred() const { return confirmCentred_; }
-    const std::shared_ptr<tk::RelativeLayout>& root() const { return root_; }
-    const std::shared_ptr<tk::TextView>& title() const { return title_; }
-    const std::shared_ptr<host::HtmlTextView>& message() const { return message_; }
-    const std::shared_ptr<tk::ScrollView>& rulesScroller() const { return scroller_; }
-    const std::shared_ptr<tk::TextView>& periodLine() const { return periodLine_; }
-    const std::shared_ptr<host::HtmlTextView>& rulesBody() const { return rulesBody_; }
-    const std::shared_ptr<tk::Button>& cancelButton() const { return cancel_; }
-    const std::shared_ptr<tk::Button>& confirmButton() const { return confirmButton_; }
+    const TipDialogViews& views() const { return views_; }
+    const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
+    const std::shared_ptr<tk::TextView>& title() const { return views_.title; }
+    const std::shared_ptr<host::HtmlTextView>& message() const { return views_.message; }
+    const std::shared_ptr<tk::ScrollView>& rulesScroller() const { return views_.scroller; }
+    const std::shared_ptr<tk::TextView>& periodLine() const { return views_.periodLine; }
+    const std::shared_ptr<host::HtmlTextView>& rulesBody() const { return views_.rulesBody; }
+    const std::shared_ptr<tk::Button>& cancelButton() const { return views_.cancel; }
+    const std::shared_ptr<tk::Button>& confirmButton() const { return views_.confirmButton; }
 
 private:
     void buildViews(tk::Context& context);
-    void background(const tk::ViewPtr& view, const char* name, std::optional<int> drawableId, int width,
-        int height) const;
     void requireViews(const char* operation) const;
     void setUpRules(const host::ResponseActInfoModelPtr& card);
     void setUpCreditLow();
@@ -69,19 +70,10 @@ private:
     void showButtons(bool cancelShown, bool confirmCentred);
 
     ScreenContext* ctx_;
+    /// The directory of the first build, which the pictures are read from.
     host::Text dir_;
-
-    std::shared_ptr<tk::RelativeLayout> root_;
-    std::shared_ptr<tk::RelativeLayout> frame_;
-    std::shared_ptr<tk::RelativeLayout> panel_;
-    std::shared_ptr<tk::TextView> title_;
-    std::shared_ptr<host::HtmlTextView> message_;
-    std::shared_ptr<tk::ScrollView> scroller_;
-    std::shared_ptr<tk::RelativeLayout> rulesContent_;
-    std::shared_ptr<tk::TextView> periodLine_;
-    std::shared_ptr<host::HtmlTextView> rulesBody_;
-    std::shared_ptr<tk::Button> cancel_;
-    std::shared_ptr<tk::Button> confirmButton_;
+    ViewBuilder builder_;
+    TipDialogViews views_;
 
     std::string kind_;
     TipConfirmAction confirmAction_;

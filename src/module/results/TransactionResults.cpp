@@ -5,7 +5,7 @@
 
 #include "module/ScreenContext.h"
 #include "module/logging/Log.h"
-#include "module/routes/CommDialogTypeModel.h"
+#include "module/prompts/CommDialogTypeModel.h"
 #include "module/routes/ScreenRoutes.h"
 #include "module/scaling/DesignSizes.h"
 #include "module/scaling/Scaling.h"

@@ -11,7 +11,8 @@
 namespace opsui {
 
 std::string PictureBinder::file(const Picture& picture) const {
-    const host::Text& dir = dir_ == PictureDir::Store ? ctx_->store().dir : ctx_->panel().dir;
+    const host::Text& dir =
+        dir_ ? *dir_ : dirKind_ == PictureDir::Store ? ctx_->store().dir : ctx_->panel().dir;
     return ImageBinder::imageFile(dir.value_or(""), std::string(picture.name));
 }
 

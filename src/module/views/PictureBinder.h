@@ -23,12 +23,15 @@ enum class PictureDir { Panel, Store };
 class PictureBinder {
   public:
     explicit PictureBinder(const ScreenContext& ctx, PictureDir dir = PictureDir::Panel)
-        : ctx_(&ctx), dir_(dir) {}
+        : ctx_(&ctx), dirKind_(dir) {}
+    /// Reads the files from `dir` (absent reads as "") instead of the panel's directory, for a
+    /// screen opened with a directory of its own; `dir` must outlive the binder.
+    PictureBinder(const ScreenContext& ctx, const host::Text& dir) : ctx_(&ctx), dir_(&dir) {}
 
     /// Throws ModuleError for a null view, or for `Image` on a view that is no image view.
     void bind(const tk::ViewPtr& view, const Picture& picture, double width, double height,
         PictureAs as = PictureAs::Background) const;
-    /// "DIR/NAME.png" in the panel's resource directory (an absent directory reads as "").
+    /// "DIR/NAME.png" in the resource directory (an absent directory reads as "").
     std::string file(const Picture& picture) const;
     /// The picture at `address` loaded into an image view by the host, showing `fallback` until it
     /// has loaded and when it cannot be; `mode` is the host's goods mode. ModuleError for a null
@@ -38,7 +41,8 @@ class PictureBinder {
 
   private:
     const ScreenContext* ctx_;
-    PictureDir dir_;
+    PictureDir dirKind_ = PictureDir::Panel;
+    const host::Text* dir_ = nullptr;  // a screen's own directory, over dirKind_
 };
 
 }  // namespace opsui

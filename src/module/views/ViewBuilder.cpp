@@ -1,5 +1,6 @@
 #include "module/views/ViewBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "module/ScreenContext.h"
@@ -64,7 +65,11 @@ void ViewBuilder::dress(const ViewNode& node, tk::View& view) const {
         if (node.text) {
             const TextStyle& style = *node.text;
             if (!style.text.empty()) text->setText(std::string(style.text));
-            if (style.size != 0) text->setTextSize(static_cast<float>(s.getTextSize(style.size)));
+            if (style.size != 0) {
+                const double size = s.getTextSize(style.size);
+                text->setTextSize(static_cast<float>(style.wholeSize ? std::floor(size) : size));
+            }
+            if (style.maxEms > 0) text->setMaxEms(style.maxEms);
             if (style.bold) text->setBold(true);
             if (style.singleLine) text->setSingleLine(true);
             if (style.maxLines > 0) text->setMaxLines(style.maxLines);
@@ -85,6 +90,7 @@ void ViewBuilder::dress(const ViewNode& node, tk::View& view) const {
         if (!image) throw ModuleError("ViewBuilder: a scale type on a view that is no image view");
         image->setScaleType(*node.scaleType);
     }
+    if (node.clickable) view.setClickable(true);
     if (node.gone) {
         view.setVisibility(tk::Visibility::Gone);
     } else if (node.invisible) {
@@ -103,17 +109,31 @@ void ViewBuilder::pad(const ViewNode& node, tk::View& view) const {
 tk::LayoutParams ViewBuilder::placement(const ViewNode& node) const {
     const Scaling& s = ctx_->scaling();
     const bool fills = node.size.width == MATCH_PARENT && node.size.height == MATCH_PARENT;
+    // One side filling or wrapping passes unscaled; the other is scaled alone.
+    auto side = [&s](double n) {
+        return n == MATCH_PARENT || n == WRAP_CONTENT ? static_cast<float>(n)
+                                                      : static_cast<float>(s.marginLeftTen(n));
+    };
     tk::LayoutParams params;
     if (node.parent == ParentKind::List) {
         params = s.getAbsListViewParams(node.size.width, node.size.height);
+    } else if (node.parent == ParentKind::Frame) {
+        params = tk::LayoutParams(side(node.size.width), side(node.size.height),
+            tk::LayoutParams::Kind::Frame);
     } else if (node.parent == ParentKind::Linear) {
-        params = fills ? s.getLinearLayoutMatchParentParams()
-                       : s.getLinearLayoutParams(node.size.width, node.size.height);
+        const bool special = node.size.width == MATCH_PARENT || node.size.width == WRAP_CONTENT ||
+            node.size.height == MATCH_PARENT || node.size.height == WRAP_CONTENT;
+        if (fills) params = s.getLinearLayoutMatchParentParams();
+        else if (special)
+            params = tk::LayoutParams(side(node.size.width), side(node.size.height),
+                tk::LayoutParams::Kind::Linear);
+        else params = s.getLinearLayoutParams(node.size.width, node.size.height);
     } else {
         params = fills ? s.getRelaLayoutMatchParentParams()
                        : s.getRelaLayoutParams(node.size.width, node.size.height);
     }
     for (const PlacementRule& rule : node.rules) params.addRule(rule.verb, rule.anchor);
+    if (node.alignWithParentIfMissing) params.alignWithParentIfMissing = true;
     // Zero margins are not scaled: a filling view needs no metrics.
     auto m = [&s](double n) { return n == 0 ? 0.0f : static_cast<float>(s.marginLeftTen(n)); };
     params.margins.left = m(node.margins.left);
@@ -156,16 +176,20 @@ tk::ViewPtr ViewBuilder::buildNode(const ViewNode& node, tk::Context& context, v
     return view;
 }
 
-void ViewBuilder::releaseSteps(
-    const ViewTable& table, void* views, const std::type_info& type) const {
-    runSteps(table.release, views, type);
+void ViewBuilder::releaseSteps(const ViewTable& table, void* views, const std::type_info& type,
+    const std::function<void()>& screenPart) const {
+    runSteps(table.release, views, type, screenPart);
     dropNode(table.root, views, type);
 }
 
-void ViewBuilder::runSteps(
-    const std::vector<ReleaseStep>& steps, void* views, const std::type_info& type) const {
+void ViewBuilder::runSteps(const std::vector<ReleaseStep>& steps, void* views,
+    const std::type_info& type, const std::function<void()>& screenPart) const {
     const ImageBinder& images = ctx_->images();
     for (const ReleaseStep& step : steps) {
+        if (step.action == Release::Screen) {
+            if (screenPart) screenPart();
+            continue;
+        }
         requireViews(step.view, type);
         const tk::ViewPtr view = step.view.load(views);
         const int children = step.withChildren ? hasChild : noChild;
@@ -180,6 +204,7 @@ void ViewBuilder::runSteps(
                 if (auto* group = dynamic_cast<tk::ViewGroup*>(view.get())) group->removeAllViews();
                 break;
             case Release::Drop:
+            case Release::Screen:
                 break;
         }
         step.view.drop(views);
@@ -190,6 +215,28 @@ void ViewBuilder::dropNode(const ViewNode& node, void* views, const std::type_in
     requireViews(node.view, type);
     node.view.drop(views);
     for (const ViewNode& child : node.children) dropNode(child, views, type);
+}
+
+}  // namespace opsui
+
+namespace opsui {
+
+bool ViewBuilder::findNode(const ViewNode& node, tk::View& root, const tk::ViewPtr& self,
+    void* views, const std::type_info& type) const {
+    requireViews(node.view, type);
+    tk::ViewPtr view = self;
+    if (!view) {
+        if (!node.id) return true;  // a node without an id cannot be found again; it stays empty
+        tk::View* found = root.findViewById(*node.id);
+        if (!found) return false;
+        view = found->shared_from_this();
+    }
+    if (!node.view.accepts(*view)) return false;
+    node.view.store(views, view);
+    for (const ViewNode& child : node.children) {
+        if (!findNode(child, root, nullptr, views, type)) return false;
+    }
+    return true;
 }
 
 }  // namespace opsui

@@ -4,6 +4,7 @@
 // parent's view in table order and stores it in the handles struct; release() runs the table's
 // release steps in order and then drops every handle the tree names. The context must outlive it.
 
+#include <functional>
 #include <typeinfo>
 
 #include "module/views/PictureBinder.h"
@@ -18,6 +19,8 @@ class ViewBuilder {
   public:
     explicit ViewBuilder(const ScreenContext& ctx, PictureDir dir = PictureDir::Panel)
         : ctx_(&ctx), pictures_(ctx, dir) {}
+    /// Binds the pictures from `dir` instead of the panel's directory; `dir` must outlive it.
+    ViewBuilder(const ScreenContext& ctx, const host::Text& dir) : ctx_(&ctx), pictures_(ctx, dir) {}
 
     /// Builds the table's tree into `views` and gives its root; the root has its layout
     /// parameters set and no parent. Throws ModuleError when the table names another struct.
@@ -29,20 +32,35 @@ class ViewBuilder {
     /// The release steps, then every handle of the tree dropped. Views already gone are skipped.
     template <class Views>
     void release(const ViewTable& table, Views& views) const {
-        releaseSteps(table, &views, typeid(Views));
+        releaseSteps(table, &views, typeid(Views), {});
+    }
+    /// The same, running `screenPart` at the table's `Release::Screen` step.
+    template <class Views>
+    void release(const ViewTable& table, Views& views, const std::function<void()>& screenPart) const {
+        releaseSteps(table, &views, typeid(Views), screenPart);
     }
 
     /// Only these steps, each dropping its handle: for a screen whose destroy releases part of
     /// its tree, does work of its own, and then releases the rest by the table.
     template <class Views>
     void release(const std::vector<ReleaseStep>& steps, Views& views) const {
-        runSteps(steps, &views, typeid(Views));
+        runSteps(steps, &views, typeid(Views), {});
     }
 
     /// Drops every handle of the tree, releasing nothing (for a build that failed part way).
     template <class Views>
     void drop(const ViewTable& table, Views& views) const {
         dropNode(table.root, &views, typeid(Views));
+    }
+
+    /// Fills `views` again from a tree built by this table, finding each node that has an id by
+    /// it under `root` (the root node is `root` itself). False, with `views` dropped, when a view
+    /// is missing or of another kind.
+    template <class Views>
+    bool find(const ViewTable& table, const tk::ViewPtr& root, Views& views) const {
+        if (root && findNode(table.root, *root, root, &views, typeid(Views))) return true;
+        drop(table, views);
+        return false;
     }
 
     const PictureBinder& pictures() const { return pictures_; }
@@ -54,10 +72,13 @@ class ViewBuilder {
     void dress(const ViewNode& node, tk::View& view) const;
     void pad(const ViewNode& node, tk::View& view) const;
     tk::LayoutParams placement(const ViewNode& node) const;
-    void releaseSteps(const ViewTable& table, void* views, const std::type_info& type) const;
-    void runSteps(
-        const std::vector<ReleaseStep>& steps, void* views, const std::type_info& type) const;
+    void releaseSteps(const ViewTable& table, void* views, const std::type_info& type,
+        const std::function<void()>& screenPart) const;
+    void runSteps(const std::vector<ReleaseStep>& steps, void* views, const std::type_info& type,
+        const std::function<void()>& screenPart) const;
     void dropNode(const ViewNode& node, void* views, const std::type_info& type) const;
+    bool findNode(const ViewNode& node, tk::View& root, const tk::ViewPtr& self, void* views,
+        const std::type_info& type) const;
 
     const ScreenContext* ctx_;
     PictureBinder pictures_;

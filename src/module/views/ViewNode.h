@@ -79,6 +79,8 @@ struct ViewHandle {
     void (*store)(void* views, const tk::ViewPtr& view) = nullptr;
     tk::ViewPtr (*load)(const void* views) = nullptr;
     void (*drop)(void* views) = nullptr;
+    /// Whether a view found again by its id is of the handle's kind.
+    bool (*accepts)(const tk::View& view) = nullptr;
 };
 
 namespace detail {
@@ -100,7 +102,15 @@ ViewHandle handle() {
             static_cast<Views*>(views)->*Member = std::static_pointer_cast<T>(view);
         },
         [](const void* views) -> tk::ViewPtr { return static_cast<const Views*>(views)->*Member; },
-        [](void* views) { (static_cast<Views*>(views)->*Member).reset(); }};
+        [](void* views) { (static_cast<Views*>(views)->*Member).reset(); },
+        [](const tk::View& view) {
+            // Every view is a plain view.
+            if constexpr (std::is_same_v<T, tk::View>) {
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&view) != nullptr;
+            }
+        }};
 }
 
 /// Width and height in design pixels; MATCH_PARENT and WRAP_CONTENT pass unscaled.
@@ -123,8 +133,9 @@ struct PlacementRule {
     int anchor = tk::RelativeRule::TRUE;
 };
 
-/// The parent a node's layout parameters are made for; `List` is a list's row.
-enum class ParentKind { Relative, Linear, List };
+/// The parent a node's layout parameters are made for; `List` is a list's row, `Frame` the one
+/// child of a scroll view.
+enum class ParentKind { Relative, Linear, List, Frame };
 
 struct TextStyle {
     std::string_view text{};
@@ -134,6 +145,9 @@ struct TextStyle {
     int maxLines = 0;  ///< 0 keeps the view's
     tk::TruncateAt ellipsize = tk::TruncateAt::None;
     std::string_view color{};  ///< "#AARRGGBB" or "#RRGGBB"; empty keeps the view's
+    int maxEms = 0;  ///< 0 keeps the view's
+    /// The scaled text size cut down to a whole number.
+    bool wholeSize = false;
 };
 
 struct ViewNode {
@@ -147,6 +161,8 @@ struct ViewNode {
     std::optional<DesignSize> pictureSize{};
     ParentKind parent = ParentKind::Relative;
     std::vector<PlacementRule> rules{};
+    /// A rule whose anchor is gone places the view by the parent's edge instead.
+    bool alignWithParentIfMissing = false;
     DesignInsets margins{};
     /// Centred on the screen by margins, overriding margins.left and margins.top.
     bool centredOnScreen = false;
@@ -156,6 +172,7 @@ struct ViewNode {
     std::optional<int> gravity{};  ///< text views and linear containers
     std::optional<int> orientation{};  ///< linear containers
     std::optional<tk::ScaleType> scaleType{};
+    bool clickable = false;
     bool gone = false;
     /// Hidden but keeping its place (gone wins when both are set).
     bool invisible = false;
@@ -168,6 +185,8 @@ enum class Release {
     ClearBitmap,  ///< a bitmap background goes (ImageBinder::clearBitmap)
     RemoveAllViews,  ///< the children are detached, the background stays
     Drop,  ///< only the handle is dropped
+    /// The screen's own release (recorded rows, adapters) runs here; the step names no view.
+    Screen,
 };
 
 struct ReleaseStep {

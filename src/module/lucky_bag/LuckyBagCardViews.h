@@ -1,9 +1,7 @@
 #pragma once
-// The views of one lucky-bag card (258 x 422 design pixels): prize picture, name plate and name
-// image, contents panel with four rows, purchase counter, buy button with currency icon, price,
-// separator and label, and the limit banner. Built once per card, found again by view id when the
-// list hands the card back for reuse. The counter lies on the card itself, the rows in the
-// contents panel, every other view in the inner layout.
+// The views of one lucky-bag card, one handle per node of its table (LuckyBagCardTable): prize
+// picture, name plate and name image, contents panel with four rows, purchase counter, buy button
+// with currency icon, price, separator and label, and the limit banner.
 
 #include <array>
 #include <memory>
@@ -15,9 +13,8 @@
 
 namespace opsui {
 
-class ScreenContext;
-
-struct LuckyBagCard {
+struct LuckyBagCardViews {
+    /// One row of the contents panel.
     struct Row {
         std::shared_ptr<tk::RelativeLayout> layout;
         std::shared_ptr<tk::ImageView> icon;
@@ -42,13 +39,15 @@ struct LuckyBagCard {
     std::shared_ptr<tk::ImageView> limitMark;
     std::shared_ptr<tk::ImageView> timesMark;
     std::shared_ptr<tk::TextView> count;
-    std::array<Row, ROW_COUNT> rows;
+    std::shared_ptr<tk::RelativeLayout> row1, row2, row3, row4;
+    std::shared_ptr<tk::ImageView> row1Icon, row2Icon, row3Icon, row4Icon;
+    std::shared_ptr<tk::TextView> row1Name, row2Name, row3Name, row4Name;
 
-    /// A new card with every view in its place and its images from `dir`.
-    static LuckyBagCard build(const ScreenContext& ctx, tk::Context& context, const std::string& dir);
-    /// The views of a card built by `build`, found by their ids; ModuleError naming the first
-    /// view that is missing or of another kind.
-    static LuckyBagCard find(const tk::ViewPtr& card);
+    /// The contents rows in order, top first.
+    std::array<Row, ROW_COUNT> rows() const {
+        return {{{row1, row1Icon, row1Name}, {row2, row2Icon, row2Name}, {row3, row3Icon, row3Name},
+            {row4, row4Icon, row4Name}}};
+    }
 };
 
 }  // namespace opsui
