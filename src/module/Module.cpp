@@ -153,10 +153,10 @@ void Module::dataBindToView() {
     // Each bind is guarded on its own and its failure dropped silently, so a panel that cannot
     // take the fresh data never keeps the store from it.
     if (isOn(state_.switches.mact_switch)) {
-        protectedCall([this] { screens_.activitiesPanel->dataBindToActivitiesPanelLuck(); });
+        ignoringFailure([this] { screens_.activitiesPanel->dataBindToActivitiesPanelLuck(); });
     }
     if (isOn(state_.switches.fukubukuro_switch)) {
-        protectedCall([this] { screens_.bankCard->dataBindToBankCard(); });
+        ignoringFailure([this] { screens_.bankCard->dataBindToBankCard(); });
     }
 }
 

@@ -11,7 +11,9 @@
 
 namespace opsui {
 
-struct ProtectedCall {
+/// A failure must be looked at: report it (Log::plSafeCallHandler, a log line of the caller's),
+/// or, where the screens ignore a failure on purpose, say so with ignoringFailure.
+struct [[nodiscard]] ProtectedCall {
     bool ok = true;
     host::Value result;  // the operation's result on success (absent for an operation returning nothing)
     std::string error;   // the error text on failure
@@ -35,6 +37,13 @@ ProtectedCall protectedCall(F&& operation) noexcept {
         call.error = "unknown error";
     }
     return call;
+}
+
+/// Runs `operation` where a failure changes nothing and is reported nowhere, on purpose; never
+/// throws. The call site says why.
+template <class F>
+void ignoringFailure(F&& operation) noexcept {
+    [[maybe_unused]] const ProtectedCall ignored = protectedCall(std::forward<F>(operation));
 }
 
 }  // namespace opsui

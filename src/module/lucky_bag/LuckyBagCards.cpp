@@ -46,7 +46,7 @@ tk::ViewPtr LuckyBagCards::vopelEachItem(tk::Context* context, int position, tk:
         card = findCard(convertView);
     }
     // A bind that fails leaves the card as far as it was bound.
-    protectedCall([&] { setEachPanelItemData(context, shared_->dir.value_or(""), position, data, card); });
+    ignoringFailure([&] { setEachPanelItemData(context, shared_->dir.value_or(""), position, data, card); });
     return card.card;
 }
 
@@ -75,7 +75,8 @@ void LuckyBagCards::purchaseTapped(tk::Context* context, const host::GoodsModelP
     TipDialogRoutes& tip = *ctx_->screens().tipDialog;
     const host::Text& dir = shared_->dir;
     if (!shared_->tipLayout) shared_->tipLayout = tip.VoPelTipDialogInitLayout(context, dir);
-    tip.showTipDialog(context, dir, [&] {
+    // A prompt whose bind failed stays unshown, and nothing more is said of it.
+    [[maybe_unused]] const ProtectedCall shown = tip.showTipDialog(context, dir, [&] {
         const host::Value name = goods->sGoodsName ? host::Value(*goods->sGoodsName) : host::Value();
         tip.VoPelTipDialogSetData(CommDialogTypeModel::OtherBefore, name,
             LuckyBagTexts::priceText(goods->currency_type, goods->sRealPrice), goods->currency_type, confirm);

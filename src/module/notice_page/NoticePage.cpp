@@ -128,7 +128,7 @@ void NoticePage::setNoticeShowData(const host::ResponseActInfoModelPtr& record,
     }
     // While the lucky-bag dialog exists its panel follows the notice; a failure there is ignored.
     if (ctx_->dialogs().eachPanelDialog) {
-        protectedCall([&] { ctx_->screens().luckyBagPanel->setEachPanelData(record); });
+        ignoringFailure([&] { ctx_->screens().luckyBagPanel->setEachPanelData(record); });
     }
     log.plLogDebug("setNoticeShowData end");
 }
