@@ -141,7 +141,8 @@ void ActivitiesList::itemSetData(const tk::ViewPtr& title, const tk::ViewPtr& ba
 
 void ActivitiesList::recycleRecordedRows() {
     if (!rows_) return;
-    for (const auto& [position, row] : *rows_) {
+    for (const auto& entry : *rows_) {
+        const auto& row = entry.second;
         // The row's views as the list holds them now: a host may have put its own in their place.
         auto find = [&row](int id) {
             tk::View* view = row->findViewById(id);
