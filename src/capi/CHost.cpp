@@ -34,8 +34,8 @@ private:
 
 }  // namespace
 
-CHost::CHost(const opsui_host& table, sim::SimEnvironment& env, ViewHandles& views, CViewFactory::Calls calls)
-    : table_(table), env_(&env), handles_(&views), viewFactory_(std::move(calls), env.looper()) {}
+CHost::CHost(const opsui_host& table, sim::SimEnvironment& env, ViewHandles& views, CModuleCalls::Calls calls)
+    : table_(table), env_(&env), handles_(&views), moduleCalls_(std::move(calls)), viewFactory_(moduleCalls_, env.looper()) {}
 
 void CHost::send(Service service, const char* operation, const Json& args) const {
     if (!service) return;

@@ -11,7 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "capi/CViewFactory.h"
+#include "capi/CModuleCalls.h"
+#include "hostviews/HostViews.h"
 #include "capi/ViewHandles.h"
 #include "hostapi/Host.h"
 #include "opsui/opsui.h"
@@ -37,7 +38,7 @@ class CHost final : public opsui::host::Host,
                     public opsui::host::ImageUtil {
 public:
     /// `env` and `views` must outlive the host; `calls` runs a module function by name.
-    CHost(const opsui_host& table, sim::SimEnvironment& env, ViewHandles& views, CViewFactory::Calls calls);
+    CHost(const opsui_host& table, sim::SimEnvironment& env, ViewHandles& views, CModuleCalls::Calls calls);
 
     /// Tells the host something outside any one service: ("console", [line]) or ("error",
     /// [message, operation]).
@@ -143,7 +144,8 @@ private:
     opsui_host table_;
     sim::SimEnvironment* env_;
     ViewHandles* handles_;
-    CViewFactory viewFactory_;
+    CModuleCalls moduleCalls_;
+    hostviews::HostViews viewFactory_;
     sim::SimUtilities utilities_;
 
     // The host's store as last read; the records are the module's to change until the next version.

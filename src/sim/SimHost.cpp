@@ -9,7 +9,7 @@ using namespace opsui::host;
 SimHost::SimHost(const Fixture& fixture, SimOptions options)
     : env_(std::make_unique<SimEnvironment>(fixture.device, fixture.resources, std::move(options))),
       transcript_(env_->looper()), data_(transcript_), requests_(*this), reporters_(*this), images_(*this),
-      views_(*this) {
+      moduleCalls_(*this), views_(moduleCalls_, env_->looper()) {
     data_.applySwitches(fixture.switches);
     data_.apply(fixture.host);
     images_.addImages(fixture.images);

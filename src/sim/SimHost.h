@@ -11,6 +11,7 @@
 
 #include "hostapi/Host.h"
 #include "hostapi/NamedFunctions.h"
+#include "hostviews/HostViews.h"
 #include "sim/Fixture.h"
 #include "sim/SimDataController.h"
 #include "sim/SimEnvironment.h"
@@ -19,7 +20,7 @@
 #include "sim/SimReporters.h"
 #include "sim/SimRequests.h"
 #include "sim/SimUtilities.h"
-#include "sim/SimViewFactory.h"
+#include "sim/SimModuleCalls.h"
 #include "sim/Transcript.h"
 
 namespace sim {
@@ -96,7 +97,8 @@ private:
     SimReporters reporters_;
     SimImages images_;
     SimUtilities utilities_;
-    SimViewFactory views_;
+    SimModuleCalls moduleCalls_;
+    hostviews::HostViews views_;
     opsui::host::NamedFunctions* module_ = nullptr;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
-// The host's own views, made inside the library for a host that loads the module through the C
-// interface: they call the module by name through `calls`, and time on `looper`.
-
-#include <functional>
+// The host's own views on the toolkit, made as a host hands them to the module: lists and adapters
+// that call the module by name through `calls`, and timers that run on `looper`. Both must
+// outlive the factory and every view it made.
 
 #include "hostapi/HostViewFactory.h"
 #include "hostapi/NamedFunctions.h"
@@ -11,14 +10,11 @@ namespace tk {
 class Looper;
 }
 
-namespace capi {
+namespace hostviews {
 
-class CViewFactory final : public opsui::host::HostViewFactory {
+class HostViews final : public opsui::host::HostViewFactory {
 public:
-    /// Calls a module function by name; an error is reported by whoever gives it and gives absent.
-    using Calls = std::function<opsui::host::Value(const std::string& name, std::vector<opsui::host::Value> args)>;
-
-    CViewFactory(Calls calls, tk::Looper& looper) : calls_(std::move(calls)), looper_(&looper) {}
+    HostViews(opsui::host::NamedFunctions& calls, tk::Looper& looper) : calls_(&calls), looper_(&looper) {}
 
     std::shared_ptr<opsui::host::HomeAdapter> makeHomeAdapter(tk::Context* context, const std::string& functionName) override;
     std::shared_ptr<opsui::host::HorizontalListView> makeHorizontalListView(tk::Context& context) override;
@@ -32,20 +28,8 @@ public:
     std::shared_ptr<tk::TextView> makeTimerTextView(tk::Context& context, const opsui::host::Value& attributes) override;
 
 private:
-    class ModuleCalls final : public opsui::host::NamedFunctions {
-    public:
-        explicit ModuleCalls(Calls& calls) : calls_(&calls) {}
-        opsui::host::Value callByName(const std::string& name, std::vector<opsui::host::Value> args) override {
-            return (*calls_)(name, std::move(args));
-        }
-
-    private:
-        Calls* calls_;
-    };
-
-    Calls calls_;
-    ModuleCalls named_{calls_};
+    opsui::host::NamedFunctions* calls_;
     tk::Looper* looper_;
 };
 
-}  // namespace capi
+}  // namespace hostviews
