@@ -179,8 +179,16 @@ void Module::setAndshowGiftDetialDialog(tk::Context* context, const host::Text& 
 }
 
 void Module::closeAllDialog() {
+    // The prompts the screens opened go with them, also when a screen failed to close: a
+    // purchase confirmation left over the game would still buy.
     bothInOrder([this] { screens_.activitiesPanel->closeActivityPanel(); },
-        [this] { screens_.bankCard->closeVopelBandCard(); });
+        [this] { bothInOrder([this] { screens_.bankCard->closeVopelBandCard(); }, [this] { closePrompts(); }); });
+}
+
+void Module::closePrompts() {
+    const std::shared_ptr<tk::Dialog>& reward = state_.dialogs.vopelBankCardGetDialog;
+    if (reward && reward->isShowing()) reward->dismiss();
+    if (screens_.tipDialog) screens_.tipDialog->closeTipDialog();
 }
 
 void Module::onDestory() {

@@ -98,6 +98,8 @@ public:
 
 private:
     void readSwitches();
+    /// Takes the tip dialog and the reward screen off the screen.
+    void closePrompts();
     /// Hands `visit` each operation the host calls by name: (name, member function, parameter
     /// names). The one list of them.
     template <class Visit>

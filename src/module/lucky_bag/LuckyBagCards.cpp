@@ -94,6 +94,9 @@ void LuckyBagCards::confirmed(const host::GoodsModelPtr& goods) {
         host.logger().d(LOG_TAG, "福袋面板点击购买上报结束");
     }
     if (host::isEmpty(goods->iGoodsId) || host::isEmpty(goods->sGoodsName) || host::isEmpty(goods->iActionId)) return;
+    // The request under way is no longer the store's: its answer must not be taken for a store
+    // purchase that went before.
+    ctx_->transactions().ATTEND_ACT_TYPE = "-1";
     if (host::isText(goods->currency_type, "2")) {
         host.dataAllRequest().GPM_PAY(goods->iGoodsId, goods->sGoodsName, goods->iActionId, "1", "2");
     } else if (host::isText(goods->currency_type, "1")) {

@@ -236,6 +236,17 @@ void TipDialog::onCancelClick() {
     dialog->dismiss();
 }
 
+void TipDialog::closeTipDialog() {
+    const std::shared_ptr<tk::Dialog>& dialog = ctx_->dialogs().VoPelTipDialog;
+    const bool purchase = kind_ == CommDialogTypeModel::OtherBefore || kind_ == CommDialogTypeModel::BuyPromit;
+    // A late confirm, from a tap already queued, must not buy what the player never saw again.
+    kind_.clear();
+    confirmAction_ = TipConfirmAction();
+    if (!dialog || !dialog->isShowing()) return;
+    dialog->dismiss();
+    if (purchase) ctx_->host().activeDataController().setButtonClickable();
+}
+
 ProtectedCall TipDialog::showTipDialog(tk::Context* context, const host::Text& resourceDir,
     const std::function<void()>& setUp) {
     std::shared_ptr<tk::Dialog>& dialog = ctx_->dialogs().VoPelTipDialog;

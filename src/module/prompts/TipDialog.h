@@ -33,6 +33,7 @@ public:
         const host::Text& payType, TipConfirmAction confirm) override;
     ProtectedCall showTipDialog(tk::Context* context, const host::Text& resourceDir,
         const std::function<void()>& setUp) override;
+    void closeTipDialog() override;
     void destroyVoPelTipDialogInitLayout() override;
 
     /// What a tap on the confirm and on the cancel button does.

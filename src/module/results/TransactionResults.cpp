@@ -50,7 +50,36 @@ void TransactionResults::answer(bool claim, tk::Context* context, const host::Te
     else tips(context, tipsText);
 }
 
+template <class Handle>
+void TransactionResults::thenRelease(Handle&& handle) {
+    try {
+        handle();
+    } catch (...) {
+        ctx_->host().activeDataController().setButtonClickable();
+        throw;
+    }
+    ctx_->host().activeDataController().setButtonClickable();
+}
+
+// The lock is set when a lucky bag's prompt opens and guards that purchase until it is answered:
+// a failed answer, or one that comes by the activity flow, must free the buy buttons as a success
+// does, or they stay dead for the rest of the session.
 void TransactionResults::gpmPropPay(const host::ResponseModelPtr& record, const host::Text& result,
+    tk::Context* context, const host::Text& resourceDir) {
+    thenRelease([&] { payAnswered(record, result, context, resourceDir); });
+}
+
+void TransactionResults::attendAct(const host::ResponseModelPtr& record, const host::Text& result,
+    tk::Context* context, const host::Text& resourceDir) {
+    // The store's own requests (its cards and claims) are not guarded by the lock.
+    if (ctx_->transactions().ATTEND_ACT_TYPE != "-1") {
+        actAnswered(record, result, context, resourceDir);
+        return;
+    }
+    thenRelease([&] { actAnswered(record, result, context, resourceDir); });
+}
+
+void TransactionResults::payAnswered(const host::ResponseModelPtr& record, const host::Text& result,
     tk::Context* context, const host::Text& resourceDir) {
     host::Host& host = ctx_->host();
     host::ReportUtil& report = host.reportUtil();
@@ -71,12 +100,16 @@ void TransactionResults::gpmPropPay(const host::ResponseModelPtr& record, const 
     if (*r.ret == "0") {
         if (!host::isEmpty(r.urlParams)) host.tivoranPay().korvaPay(record, context);
         host.dataAllRequest().getActListFromNetwork();
-        // The store's update cannot keep the report and the button's release from following.
-        const ProtectedCall stored =
-            protectedCall([&] { ctx_->screens().bankCard->OnBuySuccessCallBack(context, resourceDir); });
-        if (!stored.ok) ctx_->log().plLogError("OnBuySuccessCallBack failed: " + stored.error);
+        // The reward screen and the count belong to the store's purchases; a lucky bag paid for
+        // with money answers here too and must not open the store's screen or count it up.
+        const std::string& origin = ctx_->transactions().ATTEND_ACT_TYPE;
+        if (origin == "1" || origin == "4") {
+            // The store's update cannot keep the report and the button's release from following.
+            const ProtectedCall stored =
+                protectedCall([&] { ctx_->screens().bankCard->OnBuySuccessCallBack(context, resourceDir); });
+            if (!stored.ok) ctx_->log().plLogError("OnBuySuccessCallBack failed: " + stored.error);
+        }
         report.sdkReport("NetWorkBroadcastReceiver::SUCCESS gpm prop pay:" + t(result), RC::INTERFACE_LOG, RC::SUCCESS);
-        host.activeDataController().setButtonClickable();
         return;
     }
     if (*r.ret == "-7213" && ctx_->transactions().ATTEND_ACT_TYPE == "1") {
@@ -89,7 +122,7 @@ void TransactionResults::gpmPropPay(const host::ResponseModelPtr& record, const 
     report.errorReport("NetWorkBroadcastReceiver::FAIL gpm prop pay:" + t(result), RC::ERR_DATA_GPM_PAY);
 }
 
-void TransactionResults::attendAct(const host::ResponseModelPtr& record, const host::Text& result,
+void TransactionResults::actAnswered(const host::ResponseModelPtr& record, const host::Text& result,
     tk::Context* context, const host::Text& resourceDir) {
     host::Host& host = ctx_->host();
     host::ReportUtil& report = host.reportUtil();

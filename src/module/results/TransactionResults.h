@@ -2,7 +2,8 @@
 // What the player sees and the host hears after each answer to a purchase or a claim: the host's
 // tips box, the balance-too-low prompt, the gift-received dialog or the store toast, the interface
 // logs and reports, and the follow-ups of a successful purchase. Reads the origin ATTEND_ACT_TYPE
-// of the request and never changes it. The context must outlive it; user-interface thread only.
+// of the request and never changes it; every answer to a purchase ends the buy buttons' lock.
+// The context must outlive it; user-interface thread only.
 
 #include <functional>
 #include <string>
@@ -31,10 +32,13 @@ public:
     /// "gpmPropPay" to gpmPropPay, "attendAct" to attendAct; any other type is ignored.
     void onReceive(const host::Text& funcType, const host::ResponseModelPtr& mod, const host::Text& result,
         tk::Context* context, const host::Text& resourceDir) override;
-    /// A goods purchase answered.
+    /// A goods purchase answered; the store's success follows only a purchase of the store
+    /// (origin "1" or "4"). Whatever the answer, the buy buttons' lock is released last.
     void gpmPropPay(const host::ResponseModelPtr& record, const host::Text& result, tk::Context* context,
         const host::Text& resourceDir);
     /// An activity flow answered: a colour-diamond card, a daily claim or a lucky-bag purchase.
+    /// An answer outside the store (origin "-1", a lucky bag bought for diamonds) releases the
+    /// buy buttons' lock last, whatever it says.
     void attendAct(const host::ResponseModelPtr& record, const host::Text& result, tk::Context* context,
         const host::Text& resourceDir);
     /// The store toast with `message` ("<br/>" breaks the line), placed over the store.
@@ -43,6 +47,13 @@ public:
     void creditLowPrompt(tk::Context* context, const host::Text& resourceDir);
 
 private:
+    void payAnswered(const host::ResponseModelPtr& record, const host::Text& result, tk::Context* context,
+        const host::Text& resourceDir);
+    void actAnswered(const host::ResponseModelPtr& record, const host::Text& result, tk::Context* context,
+        const host::Text& resourceDir);
+    /// Runs `handle`, then releases the lock, also when `handle` throws.
+    template <class Handle>
+    void thenRelease(Handle&& handle);
     void tips(tk::Context* context, const host::Text& text) const;
     /// The store toast for a claim (origin "5"), the tips box for every other origin.
     void answer(bool claim, tk::Context* context, const host::Text& resourceDir, const host::Text& toastText,

@@ -37,6 +37,9 @@ public:
     /// that is a failed set-up.
     virtual ProtectedCall showTipDialog(tk::Context* context, const host::Text& resourceDir,
         const std::function<void()>& setUp) = 0;
+    /// Takes a showing dialog off the screen as its cancel does: a purchase it asked to confirm
+    /// is let go (the buy buttons' lock released) and its confirm no longer acts. Views are kept.
+    virtual void closeTipDialog() = 0;
     /// Takes the dialog off the screen and releases its views; the next caller builds afresh.
     virtual void destroyVoPelTipDialogInitLayout() = 0;
 };
