@@ -104,7 +104,7 @@ async function main() {
     await page.goto(address);
     await page.waitForFunction(() => document.body.dataset.version !== undefined, null, { timeout: WAIT_MS });
     const steps = await page.evaluate(() => window.opsuiViewer.state.steps.length);
-    check(steps === 29, "the loaded scenario has " + steps + " steps");
+    check(steps === 43, "the loaded scenario has " + steps + " steps");
 
     // Play to the first screenshot: the panel shows its rows.
     let v = await version(page);

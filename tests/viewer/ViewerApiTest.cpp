@@ -58,7 +58,7 @@ TEST_F(ViewerApiTest, a_tap_on_a_row_is_recorded_by_its_text_and_opens_its_notic
     // The state lists it among the played steps, ahead of the loaded steps still waiting.
     const Json state = answer["state"];
     EXPECT_EQ(state["played"], 5);
-    EXPECT_EQ(state["steps"].size(), 30u);
+    EXPECT_EQ(state["steps"].size(), 44u);
     EXPECT_FALSE(state["steps"][5]["played"].get<bool>());
 }
 
@@ -89,7 +89,9 @@ TEST_F(ViewerApiTest, a_tap_names_its_view_by_id_or_text_only_where_that_is_sure
 }
 
 TEST_F(ViewerApiTest, a_recorded_scenario_replays_to_the_same_transcript) {
-    openPanel();
+    // The first screenshot and the expectation of what it shows: the step played next is then
+    // one that holds whatever was done in between.
+    post("/api/playTo", {{"count", 5}});
     const Json carousel = viewWhere("id", 202);
     ASSERT_FALSE(carousel.is_null());
     const auto& c = carousel["bounds"];
@@ -107,7 +109,7 @@ TEST_F(ViewerApiTest, a_recorded_scenario_replays_to_the_same_transcript) {
     post("/api/next");  // the loaded scenario's next step, after the recorded ones
 
     const Json saved = post("/api/save", {{"path", "recorded.json"}});
-    EXPECT_EQ(saved["steps"], 11);  // the two clock steps one after another are one
+    EXPECT_EQ(saved["steps"], 12);  // the two clock steps one after another are one
     const std::string live = session_->transcript();
 
     sim::RunOptions options;
@@ -116,7 +118,7 @@ TEST_F(ViewerApiTest, a_recorded_scenario_replays_to_the_same_transcript) {
     std::ostringstream err;
     const sim::RunResult replay = sim::ScenarioRunner::runFile(folder_ / "recorded.json", options, out, err);
     EXPECT_EQ(replay.status, sim::RunStatus::Ok) << err.str();
-    EXPECT_EQ(replay.stepsRun, 11);
+    EXPECT_EQ(replay.stepsRun, 12);
     EXPECT_EQ(replay.transcriptText(), live);
     // The fixture stays a file, named from where the scenario now lies.
     const Json file = Json::parse(readFile(folder_ / "recorded.json"));
@@ -190,7 +192,7 @@ TEST_F(ViewerApiTest, bad_requests_are_answered_with_an_error_and_change_nothing
         {"POST", "/api/step", R"({"step": {"tap": {"id": 9999}}})", 409, "no view matches"},
         {"POST", "/api/step", R"({"step": {"fly": 1}})", 400, "unknown step"},
         {"POST", "/api/step", R"({"step": {"screenshot": "../escape"}})", 400, "without a folder"},
-        {"POST", "/api/playTo", R"({"count": 30})", 400, "has 29 steps"},
+        {"POST", "/api/playTo", R"({"count": 44})", 400, "has 43 steps"},
         {"POST", "/api/save", R"({"path": "out.txt"})", 403, "ends in .json"},
         {"POST", "/api/save", R"({"path": 5})", 400, "path: expected a string"},
         {"POST", "/api/open", R"({"path": "missing.json"})", 404, "no such file"},
@@ -218,7 +220,7 @@ TEST_F(ViewerApiTest, bad_requests_are_answered_with_an_error_and_change_nothing
     // Nothing was recorded or played, and the session goes on.
     EXPECT_EQ(session_->transcript(), before);
     EXPECT_EQ(get("/api/state")["played"], 4);
-    EXPECT_EQ(get("/api/state")["steps"].size(), 29u);
+    EXPECT_EQ(get("/api/state")["steps"].size(), 43u);
     tapOnText("限时充值返利");
 }
 
