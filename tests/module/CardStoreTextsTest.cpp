@@ -9,9 +9,12 @@ namespace opsui {
 namespace {
 
 TEST(CardStoreTextsTest, a_diamond_price_in_tenths_shows_in_whole_diamonds) {
-    const std::pair<const char*, const char*> cases[] = {{"60", "6"}, {"65", "6.5"}, {"5", "0.5"}, {"0", "0"},
+    // Never with an exponent: 1000000 tenths is 100000, the tiny price has all its zeros.
+    const std::pair<const char*, std::string> cases[] = {{"60", "6"}, {"65", "6.5"}, {"5", "0.5"}, {"0", "0"},
         {"123", "12.3"}, {"6800", "680"}, {"abc", ""}, {"", ""}, {"1e400", ""}, {"nan", ""}, {"inf", ""},
-        {"-60", ""}, {"1e-320", "1e-321"}, {"1", "0.1"}, {"12345678901234567", "1.2345678901235e+15"}};
+        {"-60", ""}, {"1e-320", "0." + std::string(320, '0') + "1"}, {"1", "0.1"},
+        {"12345678901234567", "1234567890123500"}, {"1000000", "100000"}, {"1e15", "100000000000000"},
+        {"1234567", "123456.7"}};
     for (const auto& [price, shown] : cases) {
         SCOPED_TRACE(price);
         EXPECT_EQ(StoreTexts::diamondPrice(price), shown);

@@ -65,14 +65,14 @@ TEST_F(LuckyBagTest, prices_show_in_their_currency_unit) {
     struct Case {
         const char* currency;
         const char* price;
-        const char* shown;
+        std::string shown;
     };
-    // A text that is no price (no number, not finite, below 0) shows as the empty price; a tiny
-    // one is written as the tip dialog writes it.
+    // A text that is no price (no number, not finite, below 0) shows as the empty price; a round
+    // or a tiny one is written as the tip dialog writes it, without an exponent.
     const Case cases[] = {{"2", "600", "6"}, {"2", "650", "6.50"}, {"2", "655", "6.55"}, {"1", "600", "60"},
         {"1", "605", "60.5"}, {"4", "600", ""}, {"1", "", ""}, {"", "600", ""}, {"2", "六元", ""}, {"1", "nan", ""},
         {"2", "inf", ""}, {"1", "-inf", ""}, {"1", "-60", ""}, {"2", "-600", ""}, {"1", "-0", "0"},
-        {"1", "1e-320", "1e-321"}};
+        {"1", "1000000", "100000"}, {"1", "1e-320", "0." + std::string(320, '0') + "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.currency) + " " + c.price);
         EXPECT_EQ(LuckyBagTexts::priceText(std::string(c.currency), std::string(c.price)), c.shown);

@@ -153,9 +153,11 @@ TEST_F(TipDialogTest, purchase_texts_name_the_price_currency_and_card_or_goods) 
         {"another currency says nothing", "8", goods("2", "600"), ""},
         {"no price says nothing", "8", goods("1", ""), ""},
         {"no goods says nothing", "8", nullptr, ""},
-        {"fourteen digits at most", "8", goods("1", "12345678901234567"), "花费1.2345678901235e+15钻石购买通用理财卡，确定吗？"},
+        {"fourteen digits at most", "8", goods("1", "12345678901234567"), "花费1234567890123500钻石购买通用理财卡，确定吗？"},
+        {"a round price has no exponent", "8", goods("1", "1000000"), "花费100000钻石购买通用理财卡，确定吗？"},
+        {"nor has a round colour-diamond price", "7", goods("4", "100000"), "花费100000彩钻购买宠物理财卡，确定吗？"},
         // Written as the store's buy button writes it (it read 9.8813129168249e-322 here).
-        {"a tiny price", "8", goods("1", "1e-320"), "花费1e-321钻石购买通用理财卡，确定吗？"},
+        {"a tiny price", "8", goods("1", "1e-320"), "花费0." + std::string(320, '0') + "1钻石购买通用理财卡，确定吗？"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

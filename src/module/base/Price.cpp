@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "hostapi/TextOrNumber.h"
 
@@ -12,6 +13,9 @@ namespace opsui {
 namespace {
 
 constexpr int MAX_DIGITS = 14;
+// Room for any finite double in fixed notation: 309 digits before the point, or a point and
+// 324 places after it.
+constexpr std::size_t FIXED_ROOM = 400;
 
 // Significant digits of a number as to_chars writes it ("0.065" has 2, "1e-321" 1).
 int significantDigits(const char* begin, const char* end) {
@@ -42,11 +46,19 @@ std::optional<double> Price::read(const host::Text& text) {
 }
 
 std::string Price::write(double value) {
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    // Fixed notation only: the shortest form may otherwise take an exponent, and a button or a
+    // prompt would read "1e+05" for 100000.
+    char buf[FIXED_ROOM];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     if (ec == std::errc() && significantDigits(buf, end) <= MAX_DIGITS) return std::string(buf, end);
-    std::snprintf(buf, sizeof buf, "%.14g", value);
-    return buf;
+    // Past 14 significant digits the value is rounded to 14 and the shortest fixed form of the
+    // rounded value written: that form has at most the 14 digits it was rounded to.
+    char rounded[64];
+    std::snprintf(rounded, sizeof rounded, "%.*e", MAX_DIGITS - 1, value);
+    const double near = std::strtod(rounded, nullptr);
+    const auto [nearEnd, nearEc] = std::to_chars(buf, buf + sizeof buf, near, std::chars_format::fixed);
+    if (nearEc == std::errc()) return std::string(buf, nearEnd);
+    return rounded;
 }
 
 }  // namespace opsui

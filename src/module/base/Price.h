@@ -16,8 +16,8 @@ public:
     /// The amount of a price text; nullopt when absent, empty or no price.
     static std::optional<double> read(const host::Text& text);
     /// The shortest decimal form that reads back as `value`, with at most 14 significant digits
-    /// (rounded to 14 past them); whole values without a point. Every price a screen writes as a
-    /// number is written by this, so a button and its prompt agree.
+    /// (rounded to 14 past them), never with an exponent; whole values without a point. Every
+    /// number a screen writes is written by this, so a button and its prompt agree.
     static std::string write(double value);
 };
 

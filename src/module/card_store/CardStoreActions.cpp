@@ -1,7 +1,5 @@
 #include "module/card_store/CardStoreActions.h"
 
-#include <cstdio>
-
 #include "module/ScreenContext.h"
 #include "module/base/Price.h"
 #include "module/card_store/SelectedCardBinder.h"
@@ -18,11 +16,8 @@ namespace {
 
 std::string orNil(const host::Text& text) { return text.value_or("nil"); }
 
-std::string wholeOrDecimal(double n) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14g", n);
-    return buffer;
-}
+// Counts are written as prices are: a large one never with an exponent.
+std::string wholeOrDecimal(double n) { return Price::write(n); }
 
 }  // namespace
 
