@@ -412,5 +412,38 @@ TEST_F(CardStorePanelTest, the_card_type_picture_comes_from_the_given_directory)
     store().getBankingCardTypePic("3", nullptr, dir());
 }
 
+TEST_F(CardStorePanelTest, the_release_after_a_close_leaves_a_store_opened_again_and_the_next_opening_binds_in_full) {
+    openStore(twoCardStore());
+    const std::string price = textOf(views().price);
+    const std::string date = textOf(views().dateLine);
+    ASSERT_FALSE(price.empty());
+
+    // Opened again within the release's delay: the release comes and the store stays as shown.
+    call("closeAllDialog");
+    advance(10000);
+    openStore();
+    advance(30000);
+    ASSERT_TRUE(store().isAttached()) << "the release took the store away under the player";
+    EXPECT_EQ(textOf(views().price), price);
+    EXPECT_EQ(textOf(views().dateLine), date);
+
+    // A destroy with no release due is a real one; the next opening binds the first card in full.
+    call("onDestory");
+    EXPECT_FALSE(store().isAttached());
+    openStore();
+    ASSERT_TRUE(store().isAttached());
+    EXPECT_EQ(textOf(views().price), price);
+    EXPECT_EQ(textOf(views().dateLine), date);
+    EXPECT_TRUE(visible(views().buyButton));
+
+    // Closed and released, then opened: the same.
+    call("closeAllDialog");
+    advance(30000);
+    openStore();
+    ASSERT_TRUE(store().isAttached());
+    EXPECT_EQ(textOf(views().price), price);
+    EXPECT_EQ(textOf(views().dateLine), date);
+}
+
 }  // namespace
 }  // namespace opsui::test

@@ -425,10 +425,20 @@ void CardStorePanel::closeVopelBandCard() {
     store.isShowing = StoreExposure::Closed;
     screen_->events().storeClosed();
     log.plLogDebug("bankCardActivity close report is success");
+    ++pendingReleases_;
     screen_->host().tivoranManager().addTimerClearMemTask(DESTROY_DELAY);
 }
 
 void CardStorePanel::destoryBankCardView() {
+    // The release a close asked for comes as a destroy some time later; a store opened again in
+    // the meantime is the player's and is left alone. A destroy with no release due is a real one.
+    if (pendingReleases_ > 0) {
+        --pendingReleases_;
+        if (isAttached()) {
+            screen_->log().plLogDebug("destoryBankCardView: the store was opened again, the delayed release leaves it");
+            return;
+        }
+    }
     builder_.release(cardStoreContentRelease(), views_);
     columns_.release();
     releaseGrid();
@@ -440,6 +450,16 @@ void CardStorePanel::destoryBankCardView() {
     // later build; it goes with the rest.
     if (root && root->parent()) root->parent()->removeView(root.get());
     destroyPrompts();
+    // What the store remembers of its shown views goes with them: the next opening selects and
+    // binds its first card in full instead of taking it for the card already shown.
+    StoreState& store = screen_->store();
+    store.BankCardTypeModel_Type = BankingCardTypeModel::DEFAULT_TYPE;
+    store.topIsFirstClick = true;
+    store.isRefushData = false;
+    store.bankCardPage = 0;
+    store.bankCardPageAll = 0;
+    store.selectPosition = -1;
+    store.isShowing = StoreExposure::Closed;
     screen_->host().tivoranManager().updateHostClassMethod();
 }
 
