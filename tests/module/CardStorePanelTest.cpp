@@ -445,5 +445,24 @@ TEST_F(CardStorePanelTest, the_release_after_a_close_leaves_a_store_opened_again
     EXPECT_EQ(textOf(views().dateLine), date);
 }
 
+TEST_F(CardStorePanelTest, a_reused_tab_of_an_unknown_card_type_shows_no_type_picture) {
+    openStore(twoCardStore());
+    auto card = [](const Json& titleicon) {
+        return sim::recordFromJson<host::ResponseActInfoModel>(storeCard("9", "25", {{"titleicon", titleicon}}), "card");
+    };
+    const tk::ViewPtr tab = module_->initBankCardTopItem(ctx(), 0, nullptr, card("5"), 0);
+    ASSERT_TRUE(tab);
+    tk::View* image = find(*tab, VopelBankCardTitleItemImgID);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image->background()) << "a known type shows its picture";
+    for (const Json& unknown : {Json("0"), Json("99"), Json("x"), Json("3.5")}) {
+        SCOPED_TRACE(unknown.dump());
+        ASSERT_EQ(module_->initBankCardTopItem(ctx(), 0, tab, card("5"), 0), tab);
+        ASSERT_TRUE(image->background());
+        EXPECT_EQ(module_->initBankCardTopItem(ctx(), 0, tab, card(unknown), 0), tab);
+        EXPECT_FALSE(image->background()) << "the picture of the card shown before stays";
+    }
+}
+
 }  // namespace
 }  // namespace opsui::test

@@ -78,11 +78,14 @@ void CardTabItems::setBankCardTitleItem(int position, int selectPosition, const 
 
     const std::optional<double> type =
         host::isEmpty(card->getTitleicon()) ? std::optional<double>(8) : StoreTexts::number(card->getTitleicon());
-    // An id outside the table, or no number at all, leaves the image as it was.
     if (type && *type >= FIRST_TYPE && *type <= LAST_TYPE && *type == static_cast<int>(*type)) {
         const auto index = static_cast<std::size_t>(*type - FIRST_TYPE);
         builder_->pictures().bind(typeImage, (selected ? SELECTED_TYPE_PICTURES : TYPE_PICTURES)[index], TAB_IMAGE_WIDTH,
             TAB_IMAGE_HEIGHT);
+    } else {
+        // An id outside the table, or no number at all, shows no type picture: a reused tab view
+        // would otherwise show the picture of the card it showed before.
+        typeImage->setBackground(nullptr);
     }
 
     if (host::isText(card->getUser_finish_time(), "1")) {
