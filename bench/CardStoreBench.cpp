@@ -101,26 +101,12 @@ struct Loaded {
 
 void openStore(benchmark::State& state, int cards) {
     Loaded loaded(cards);
-    ScreenWork w;
-    for (auto _ : state) {
-        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.open(); });
-        state.PauseTiming();
-        loaded.close();
-        state.ResumeTiming();
-    }
-    ViewFloor::setCounters(state, w);
+    ViewFloor::timeEach(state, loaded.host.environment().windowManager(), ViewFloor::Nothing{}, [&] { loaded.open(); }, [&] { loaded.close(); });
 }
 
 void closeStore(benchmark::State& state, int cards) {
     Loaded loaded(cards);
-    ScreenWork w;
-    for (auto _ : state) {
-        state.PauseTiming();
-        loaded.open();
-        state.ResumeTiming();
-        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.close(); });
-    }
-    ViewFloor::setCounters(state, w);
+    ViewFloor::timeEach(state, loaded.host.environment().windowManager(), [&] { loaded.open(); }, [&] { loaded.close(); }, ViewFloor::Nothing{});
 }
 
 void tabTap(benchmark::State& state, int cards) {

@@ -92,30 +92,16 @@ struct Loaded {
 
 void showDialog(benchmark::State& state, int goods) {
     Loaded loaded(goods);
-    ScreenWork w;
-    for (auto _ : state) {
-        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.show(); });
-        state.PauseTiming();
+    ViewFloor::timeEach(state, loaded.host.environment().windowManager(), ViewFloor::Nothing{}, [&] { loaded.show(); }, [&] {
         loaded.finishAnimation();
         loaded.close();
-        state.ResumeTiming();
-    }
-    ViewFloor::setCounters(state, w);
+    });
 }
 
 void animationEnd(benchmark::State& state, int goods) {
     Loaded loaded(goods);
-    ScreenWork w;
-    for (auto _ : state) {
-        state.PauseTiming();
-        loaded.show();
-        state.ResumeTiming();
-        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.finishAnimation(); });
-        state.PauseTiming();
-        loaded.close();
-        state.ResumeTiming();
-    }
-    ViewFloor::setCounters(state, w);
+    ViewFloor::timeEach(state, loaded.host.environment().windowManager(), [&] { loaded.show(); }, [&] { loaded.finishAnimation(); },
+        [&] { loaded.close(); });
 }
 
 void floorViews(benchmark::State& state, long views) {

@@ -103,26 +103,12 @@ struct Loaded {
 
 void openPanel(benchmark::State& state, int bags) {
     Loaded loaded(bags);
-    ScreenWork w;
-    for (auto _ : state) {
-        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.open(); });
-        state.PauseTiming();
-        loaded.close();
-        state.ResumeTiming();
-    }
-    ViewFloor::setCounters(state, w);
+    ViewFloor::timeEach(state, loaded.host.environment().windowManager(), ViewFloor::Nothing{}, [&] { loaded.open(); }, [&] { loaded.close(); });
 }
 
 void closePanel(benchmark::State& state, int bags) {
     Loaded loaded(bags);
-    ScreenWork w;
-    for (auto _ : state) {
-        state.PauseTiming();
-        loaded.open();
-        state.ResumeTiming();
-        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.close(); });
-    }
-    ViewFloor::setCounters(state, w);
+    ViewFloor::timeEach(state, loaded.host.environment().windowManager(), [&] { loaded.open(); }, [&] { loaded.close(); }, ViewFloor::Nothing{});
 }
 
 void floorViews(benchmark::State& state, long views) {

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "support/HeapCounter.h"
@@ -53,6 +54,33 @@ public:
         work.heapBytes = static_cast<long>(HeapCounter::bytesInUse()) - static_cast<long>(heap);
         work.shown = screen ? viewsShown(*screen) - shownBefore : 0;
         return work;
+    }
+
+    /// Nothing to do around a timed action.
+    struct Nothing {
+        void operator()() const {}
+    };
+
+    /// Times `action` in every iteration, with `before` and `after` run around it untimed (either
+    /// may be Nothing), and sets the counters of what the last action did on `screen`.
+    template <class Before, class Action, class After>
+    static void timeEach(benchmark::State& state, const tk::WindowManager& screen, Before&& before,
+        Action&& action, After&& after) {
+        ScreenWork work;
+        for (auto _ : state) {
+            if constexpr (!std::is_same_v<std::decay_t<Before>, Nothing>) {
+                state.PauseTiming();
+                before();
+                state.ResumeTiming();
+            }
+            work = measure(&screen, action);
+            if constexpr (!std::is_same_v<std::decay_t<After>, Nothing>) {
+                state.PauseTiming();
+                after();
+                state.ResumeTiming();
+            }
+        }
+        setCounters(state, work);
     }
 
     /// The views in every window on the screen, their roots included.
