@@ -4,9 +4,11 @@
 #                                                (transcript, screenshots, dumps) and the hostile
 #                                                scenario tests' outputs into OUTDIR/hostile/
 #   scripts/record-behaviour.sh --compare A B    compares two records file by file, byte by byte
-# Log lines carry the source line they were written from; a comparison also reports whether the
-# transcripts that differ still agree once those line numbers are masked, so a move of code inside
-# a file shows as such and not as a change of behaviour.
+# Log lines carry the source they were written from (file, function, line); a comparison also
+# reports whether the transcripts that differ still agree once those line numbers are masked
+# ("source lines only": code moved inside a file) or once the whole source is masked ("log sources
+# only": code moved to another file or function), so a move of code shows as such and not as a
+# change of behaviour. Every other difference fails the comparison.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,8 +21,16 @@ mask_lines() {
     -e 's/(\\t[A-Za-z0-9_.]+\.(cpp|h)):[0-9]+: in function/\1:#: in function/g' "$1"
 }
 
+# Masks the whole source of the module's log lines, " File.cpp :: function   (123): text", and
+# every frame of the stack tracebacks of its error lines (code moved into a function of its own
+# adds a frame), leaving the text of each line.
+mask_sources() {
+  sed -E -e 's/ [A-Za-z0-9_.]+\.(cpp|h) :: [A-Za-z0-9_~:<>]+ *\( *[0-9]+\):/ #:/g' \
+    -e 's/stack traceback:(\\n\\t[^\\"]*)+/stack traceback:#/g' "$1"
+}
+
 compare() {
-  local a="$1" b="$2" differ=0 masked=0 files=0
+  local a="$1" b="$2" differ=0 masked=0 sourced=0 files=0
   [ -d "$a" ] && [ -d "$b" ] || { echo "compare: both $a and $b must be folders" >&2; exit 2; }
   while IFS= read -r rel; do
     files=$((files + 1))
@@ -29,11 +39,14 @@ compare() {
     cmp -s "$a/$rel" "$b/$rel" && continue
     if [[ "$rel" == *.jsonl ]] && cmp -s <(mask_lines "$a/$rel") <(mask_lines "$b/$rel"); then
       echo "source lines only: $rel"; masked=$((masked + 1))
+    elif [[ "$rel" == *.jsonl ]] && cmp -s <(mask_sources "$a/$rel") <(mask_sources "$b/$rel"); then
+      echo "log sources only: $rel"; sourced=$((sourced + 1))
     else
       echo "differs: $rel"; differ=$((differ + 1))
     fi
   done < <( (cd "$a" && find . -type f; cd "$b" && find . -type f) | sed 's|^\./||' | sort -u)
-  echo "compare: $files files, $differ differ, $masked differ only in the source lines of log lines"
+  echo "compare: $files files, $differ differ, $masked differ only in the source lines of log lines," \
+    "$sourced only in the sources (file, function, line) of log lines"
   [ "$differ" -eq 0 ]
 }
 
