@@ -167,10 +167,10 @@ TEST_F(TipDialogTest, purchase_texts_name_the_price_currency_and_card_or_goods) 
         EXPECT_EQ(tip().message()->text(), c.text);
         EXPECT_TRUE(tip().hasConfirmAction()) << "the action is armed whatever the text";
     }
-    EXPECT_EQ(TipDialog::otherBeforeText("福袋", "60", "1"), "花费60钻石购买福袋,确定吗?");
-    EXPECT_EQ(TipDialog::otherBeforeText("福袋", "6.50", "2"), "花费6.50人民币购买福袋,确定吗?");
-    EXPECT_EQ(TipDialog::otherBeforeText("福袋", "", "4"), "花费购买福袋,确定吗?");
-    EXPECT_EQ(TipDialog::otherBeforeText(std::nullopt, std::nullopt, std::nullopt), "花费购买,确定吗?");
+    EXPECT_EQ(TipDialogBinder::otherBeforeText("福袋", "60", "1"), "花费60钻石购买福袋,确定吗?");
+    EXPECT_EQ(TipDialogBinder::otherBeforeText("福袋", "6.50", "2"), "花费6.50人民币购买福袋,确定吗?");
+    EXPECT_EQ(TipDialogBinder::otherBeforeText("福袋", "", "4"), "花费购买福袋,确定吗?");
+    EXPECT_EQ(TipDialogBinder::otherBeforeText(std::nullopt, std::nullopt, std::nullopt), "花费购买,确定吗?");
 }
 
 TEST_F(TipDialogTest, a_set_up_that_fails_keeps_the_dialog_hidden) {

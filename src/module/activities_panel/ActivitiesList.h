@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "module/activities_panel/ActivitiesListBinder.h"
 #include "module/views/ViewBuilder.h"
 #include "module/routes/ActivitiesListRoutes.h"
 #include "hostapi/ResponseActInfoModel.h"
@@ -26,11 +27,6 @@ public:
     tk::ViewPtr initHomeItem(tk::Context* context, int position, tk::ViewPtr convertView,
         host::ResponseActInfoModelPtr data, int selectPosition) override;
 
-    /// Fills one row; throws ModuleError for an absent record or view.
-    void itemSetData(const tk::ViewPtr& title, const tk::ViewPtr& badge, const host::ResponseActInfoModelPtr& record,
-        int position, int selectPosition, const tk::ViewPtr& background, const tk::ViewPtr& icon,
-        const tk::ViewPtr& caption, const tk::ViewPtr& redPoint);
-
     /// The rows built so far by the position they were built for; absent before the first.
     const std::optional<std::map<int, tk::ViewPtr>>& recordedRows() const { return rows_; }
     /// Releases the recorded rows' images and children, in order of position (no-op without).
@@ -44,6 +40,7 @@ private:
 
     ScreenContext* ctx_;
     ViewBuilder builder_;
+    ActivitiesListBinder binder_;
     std::optional<std::map<int, tk::ViewPtr>> rows_;
 };
 

@@ -43,7 +43,8 @@ ActivitiesPanel::ActivitiesPanel(ScreenContext& ctx)
       rows_(std::make_shared<ActivitiesList>(ctx)),
       detail_(ctx),
       notice_(std::make_shared<NoticePage>(ctx, detail_)),
-      carousel_(ctx) {}
+      carousel_(ctx),
+      binder_(ctx, notice_, carousel_) {}
 
 ActivitiesPanel::~ActivitiesPanel() = default;
 
@@ -113,15 +114,6 @@ std::optional<std::int64_t> ActivitiesPanel::serverTime() const {
     return clock_->getNowTime();
 }
 
-void ActivitiesPanel::bindNotice(const host::ResponseActInfoModelPtr& record) {
-    ctx_->log().plSafeCallHandler(protectedCall([&] { notice_->setNoticeShowData(record, serverTime()); }));
-}
-
-void ActivitiesPanel::bindCarousel() {
-    ctx_->log().plSafeCallHandler(
-        protectedCall([&] { carousel_.setPositionShowData(ctx_->panel().mcontext, adverts_); }));
-}
-
 void ActivitiesPanel::reportSingle() {
     ctx_->log().plSafeCallHandler(protectedCall([&] { carousel_.reportSingle(ctx_->panel().mcontext, adverts_); }));
 }
@@ -148,7 +140,7 @@ void ActivitiesPanel::setActivitiesPanelData(const host::DataMapPtr& dataMap, co
                 clock_->start();
             }
             if (activities_ && static_cast<int>(activities_->size()) > itemPosition_ && noticeView_) {
-                bindNotice((*activities_)[static_cast<std::size_t>(itemPosition_)]);
+                binder_.bindNotice((*activities_)[static_cast<std::size_t>(itemPosition_)], serverTime());
                 hiddenView();
                 noticeView_->setVisibility(tk::Visibility::Visible);
                 adapter_->setSelectPosition(itemPosition_);
@@ -166,7 +158,7 @@ void ActivitiesPanel::setActivitiesPanelData(const host::DataMapPtr& dataMap, co
             if (panel.adsChannelId) adverts_ = channelList(*dataMap, panel.adsChannelId);
             if (hasAdverts()) {
                 if (carouselView_) {
-                    bindCarousel();
+                    binder_.bindCarousel(adverts_);
                     hiddenView();
                     carouselView_->setVisibility(tk::Visibility::Visible);
                     if (adapter_) adapter_->setSelectPosition(-1);
@@ -250,13 +242,13 @@ void ActivitiesPanel::onItemClick(int position) {
 
     if (isNoticeStyle(record->getAct_style())) {
         if (adapter_ && position == adapter_->selectPosition() && hasAdverts()) {
-            bindCarousel();
+            binder_.bindCarousel(adverts_);
             log.plLogDebug("initMainLayout tivoranPosition VISIBLE");
             if (carouselView_) carouselView_->setVisibility(tk::Visibility::Visible);
             reportSingle();
             adapter_->setSelectPosition(-1);
         } else if (noticeView_) {
-            bindNotice(record);
+            binder_.bindNotice(record, serverTime());
             noticeView_->setVisibility(tk::Visibility::Visible);
             if (adapter_) adapter_->setSelectPosition(position);
             if (ctx_->events().noticeActivityShown(record)) log.plLogDebug("initMainLayout 点击上报完成");

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "module/activities_panel/ActivitiesList.h"
+#include "module/activities_panel/ActivitiesPanelBinder.h"
 #include "module/advert_carousel/AdvertCarousel.h"
 #include "module/lucky_bag/LuckyBagDetailDialog.h"
 #include "module/notice_page/NoticePage.h"
@@ -76,8 +77,6 @@ private:
     bool hasActivities() const { return activities_ && !activities_->empty(); }
     bool hasAdverts() const { return adverts_ && !adverts_->empty(); }
     std::optional<std::int64_t> serverTime() const;
-    void bindNotice(const host::ResponseActInfoModelPtr& record);
-    void bindCarousel();
     void reportSingle();
     void destroyOtherScreens();
 
@@ -87,6 +86,7 @@ private:
     LuckyBagDetailDialog detail_;
     std::shared_ptr<NoticePage> notice_;
     AdvertCarousel carousel_;
+    ActivitiesPanelBinder binder_;
 
     ActivitiesPanelViews views_;
     std::shared_ptr<host::HomeAdapter> adapter_;

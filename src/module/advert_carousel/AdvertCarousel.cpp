@@ -7,22 +7,16 @@
 #include "hostapi/HostViews.h"
 #include "module/ScreenContext.h"
 #include "module/events/StatisticsEvents.h"
-#include "module/ids/ResourceIds.h"
 #include "module/logging/Log.h"
 #include "module/scaling/Scaling.h"
 #include "module/views/ViewFactory.h"
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
-#include "module/scaling/DesignSizes.h"
 #include "module/ids/ViewIds.h"
-#include "toolkit/Resources.h"
 
 namespace opsui {
 
 namespace {
-
-constexpr float DOT_MARGIN_RIGHT_PX = 5;
-constexpr float DOT_INSET_PX = 5;
 
 host::ResponseActInfoModelPtr advertAt(const AdvertList& list, std::size_t index) {
     if (!list || index >= list->size()) return nullptr;
@@ -31,7 +25,7 @@ host::ResponseActInfoModelPtr advertAt(const AdvertList& list, std::size_t index
 
 }  // namespace
 
-AdvertCarousel::AdvertCarousel(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx) {}
+AdvertCarousel::AdvertCarousel(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx), binder_(ctx, builder_, views_) {}
 
 AdvertCarousel::~AdvertCarousel() = default;
 
@@ -49,34 +43,6 @@ tk::ViewPtr AdvertCarousel::positionInitUI(tk::Context* context, const host::Tex
     return views_.root;
 }
 
-std::vector<tk::ViewPtr> AdvertCarousel::setPositionImgData(tk::Context* context, const AdvertList& list) {
-    const Log& log = ctx_->log();
-    log.plLogDebug("setPositionImgData begin");
-    if (!context) throw ModuleError("setPositionImgData: argument 1 (context) is absent");
-    std::vector<tk::ViewPtr> pages;
-    if (list) {
-        const ResourceIds& ids = ctx_->resourceIds();
-        const std::string fallback = builder_.pictures().file(pictures::tivoran_timelimit_icon);
-        // The pages' tap listeners share one copy of the list: a copy each would cost the square
-        // of the list's length.
-        const auto shared = std::make_shared<const AdvertList>(list);
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            auto page = ctx_->views().ImageView(*context);
-            page->setOnClickListener([this, shared, i](tk::View&) { pageTapped(*shared, i); });
-            const host::ResponseActInfoModelPtr& advert = (*list)[i];
-            if (!advert) throw ModuleError("setPositionImgData: advert " + std::to_string(i) + " is absent");
-            if (!host::isEmpty(advert->getPic_url())) {
-                log.plLogInfo("setPositionImgData pic_url is " + *advert->getPic_url());
-                ctx_->host().generalUtils().displayImage(advert->getPic_url(), page, fallback,
-                    ids.tivoran_timelimit_icon, "0");
-            }
-            page->setScaleType(tk::ScaleType::FitXY);
-            pages.push_back(std::move(page));
-        }
-    }
-    log.plLogDebug("setPositionImgData end");
-    return pages;
-}
 
 void AdvertCarousel::pageTapped(const AdvertList& list, std::size_t index) {
     const Log& log = ctx_->log();
@@ -96,25 +62,13 @@ void AdvertCarousel::setPositionShowData(tk::Context* context, const AdvertList&
         views_.dotRow->setVisibility(list->size() == 1 ? tk::Visibility::Gone : tk::Visibility::Visible);
         currentPosition_ = 0;
         views_.pager->setCurrentItem(0, false);
-        std::vector<tk::ViewPtr> pages = setPositionImgData(context, list);
+        std::vector<tk::ViewPtr> pages = binder_.setPositionImgData(
+            context, list, [this](const AdvertList& shown, std::size_t i) { pageTapped(shown, i); });
         log.plLogDebug("setPositionShowData 创建原点view的集合");
         if (!pages.empty()) {
             log.plLogDebug("setPositionShowData 创建positionArrayView size is " + std::to_string(pages.size()));
-            views_.dots.clear();
             dotCount_ = pages.size();
-            const ResourceIds& ids = ctx_->resourceIds();
-            for (std::size_t j = 0; j < pages.size(); ++j) {
-                auto dot = ctx_->views().ImageView(*context_);
-                dot->setPadding(DOT_INSET_PX, DOT_INSET_PX, DOT_INSET_PX, DOT_INSET_PX);
-                log.plLogDebug("setPositionShowData 创建原点并添加布局" + std::to_string(j));
-                const ResourceIds::Id& id = j == 0 ? ids.vtpage_dian1 : ids.vtpage_dian2;
-                dot->setBackground(id ? context_->resources().getDrawable(*id) : nullptr);
-                log.plLogDebug("setPositionShowData viewGroup addView");
-                tk::LayoutParams dotParams(tk::WRAP_CONTENT, tk::WRAP_CONTENT, tk::LayoutParams::Kind::Linear);
-                dotParams.margins.right = DOT_MARGIN_RIGHT_PX;
-                views_.dotRow->addView(dot, dotParams);
-                views_.dots.push_back(std::move(dot));
-            }
+            binder_.setPositionDots(*context_, pages);
         }
         views_.pager->setAdapter(hostMade(ctx_->host().views().makeVTPageAdapter(std::move(pages)), "VTPageAdapter"));
         log.plLogDebug("setPositionShowData 创建onPageChangeListenerProxy");
@@ -142,19 +96,12 @@ void AdvertCarousel::installPageChangeListener(const AdvertList& list) {
     };
     listener.onPageSelected = [this](int index) {
         currentPosition_ = index;
-        markDot(index);
+        binder_.markDot(index);
     };
     views_.pager->clearOnPageChangeListeners();
     views_.pager->addOnPageChangeListener(std::move(listener));
 }
 
-void AdvertCarousel::markDot(int index) {
-    const ResourceIds& ids = ctx_->resourceIds();
-    for (std::size_t j = 0; j < views_.dots.size(); ++j) {
-        const ResourceIds::Id& id = static_cast<int>(j) == index ? ids.vtpage_dian1 : ids.vtpage_dian2;
-        views_.dots[j]->setBackground(id ? views_.dots[j]->context().resources().getDrawable(*id) : nullptr);
-    }
-}
 
 bool AdvertCarousel::onTouch(const tk::MotionEvent& event) {
     ctx_->log().plLogDebug("setPositionShowData button_cb.onClick");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hostapi/HostViews.h"
+#include "module/advert_carousel/AdvertCarouselBinder.h"
 #include "module/advert_carousel/AdvertCarouselViews.h"
 #include "module/views/ViewBuilder.h"
 #include "hostapi/ActiveDataController.h"
@@ -21,9 +22,6 @@ namespace opsui {
 
 class ScreenContext;
 
-/// The advert records a carousel shows: a host list, read by index from 0.
-using AdvertList = host::HostList<host::ResponseActInfoModel>;
-
 class AdvertCarousel {
 public:
     static constexpr int TURN_INTERVAL_MS = 3000;
@@ -35,8 +33,6 @@ public:
     tk::ViewPtr positionInitUI(tk::Context* context, const host::Text& dir);
     /// Shows the adverts from page 0 and restarts the automatic turning.
     void setPositionShowData(tk::Context* context, const AdvertList& list);
-    /// One stretched picture per advert, each reporting its taps.
-    std::vector<tk::ViewPtr> setPositionImgData(tk::Context* context, const AdvertList& list);
     /// Back to page 0 (each opening of the panel).
     void setCurrentPosition();
     /// The exposure of a lone advert: sent only for a list of exactly one.
@@ -54,13 +50,13 @@ public:
 private:
     void installPageChangeListener(const AdvertList& list);
     bool onTouch(const tk::MotionEvent& event);
-    void markDot(int index);
     void pageTapped(const AdvertList& list, std::size_t index);
 
     ScreenContext* ctx_;
     ViewBuilder builder_;
     tk::Context* context_ = nullptr;
     AdvertCarouselViews views_;
+    AdvertCarouselBinder binder_;
     std::size_t dotCount_ = 0;  // of the dot list last built; outlives a release
     std::shared_ptr<host::ViewPagerTask> task_;
     int currentPosition_ = 0;

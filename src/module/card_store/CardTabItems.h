@@ -8,6 +8,7 @@
 #include <map>
 
 #include "hostapi/ResponseActInfoModel.h"
+#include "module/card_store/CardTabItemBinder.h"
 #include "module/card_store/CardTabItemViews.h"
 #include "module/views/ViewBuilder.h"
 #include "toolkit/View.h"
@@ -18,15 +19,13 @@ class ScreenContext;
 
 class CardTabItems {
 public:
-    CardTabItems(ScreenContext& screen, const ViewBuilder& builder) : screen_(&screen), builder_(&builder) {}
+    CardTabItems(ScreenContext& screen, const ViewBuilder& builder)
+        : screen_(&screen), builder_(&builder), binder_(builder) {}
 
     /// Always gives the item: a binding that fails is logged and the item returned as far as it
     /// was bound. Building a new item needs a context (ModuleError without one).
     tk::ViewPtr initBankCardTopItem(tk::Context* context, int position, tk::ViewPtr convertView,
         const host::ResponseActInfoModelPtr& card, int selectPosition);
-    /// Binds one tab; throws ModuleError for an absent card or view.
-    void setBankCardTitleItem(int position, int selectPosition, const host::ResponseActInfoModelPtr& card,
-        const tk::ViewPtr& item, const tk::ViewPtr& typeImage, const tk::ViewPtr& redPoint) const;
 
     /// The items built so far, by the position they were built for.
     const std::map<int, CardTabItemViews>& items() const { return items_; }
@@ -38,6 +37,7 @@ private:
 
     ScreenContext* screen_;
     const ViewBuilder* builder_;
+    CardTabItemBinder binder_;
     std::map<int, CardTabItemViews> items_;
 };
 

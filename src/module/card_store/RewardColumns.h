@@ -5,10 +5,10 @@
 // rewards it shows at the time of the tap. Every column built is kept, by position, until the
 // release. Sizes are design pixels. The context must outlive it.
 
-#include <functional>
 #include <map>
 
 #include "module/card_store/StoreState.h"
+#include "module/card_store/RewardColumnBinder.h"
 #include "module/card_store/RewardColumnViews.h"
 #include "module/views/ViewBuilder.h"
 #include "toolkit/View.h"
@@ -19,27 +19,15 @@ class ScreenContext;
 
 class RewardColumns {
 public:
-    /// A tap on a claim button: the column's rewards and the slot tapped (0 upper, 1 lower).
-    using ClaimListener = std::function<void(const RewardGroup& group, int slot)>;
-
-    /// The views of one slot of a column, as `setBankCardItemData` binds them.
-    struct Slot {
-        tk::ViewPtr container;
-        tk::ViewPtr button;
-        tk::ViewPtr claimed;
-        tk::ViewPtr day;
-        tk::ViewPtr count;
-        tk::ViewPtr picture;
-    };
+    using ClaimListener = RewardColumnBinder::ClaimListener;
+    using Slot = RewardColumnBinder::Slot;
 
     RewardColumns(ScreenContext& screen, const ViewBuilder& builder, ClaimListener onClaim)
-        : screen_(&screen), builder_(&builder), onClaim_(std::move(onClaim)) {}
+        : screen_(&screen), builder_(&builder), binder_(builder, std::move(onClaim)) {}
 
     /// Always gives the column: a binding that fails is logged and the column returned as far as
     /// it was bound. Building a new column needs a context (ModuleError without one).
     tk::ViewPtr bankCardItemUI(tk::Context* context, int position, tk::ViewPtr convertView, const RewardGroup& group);
-    /// Binds one column; throws ModuleError for an absent view or an absent reward to show.
-    void setBankCardItemData(int position, const RewardGroup& group, const Slot& upper, const Slot& lower) const;
 
     /// The columns built so far, by the position they were built for.
     const std::map<int, RewardColumnViews>& columns() const { return columns_; }
@@ -49,11 +37,10 @@ public:
 private:
     tk::ViewPtr build(tk::Context& context, int position);
     static Slot slotOf(tk::View& column, bool upper);
-    void bindSlot(const host::FlowModelPtr& reward, const Slot& slot) const;
 
     ScreenContext* screen_;
     const ViewBuilder* builder_;
-    ClaimListener onClaim_;
+    RewardColumnBinder binder_;
     std::map<int, RewardColumnViews> columns_;
 };
 

@@ -42,7 +42,7 @@ void play(const tk::ViewPtr& view, const tk::AnimationPtr& animation) {
 
 }  // namespace
 
-GiftDialog::GiftDialog(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_) {}
+GiftDialog::GiftDialog(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_), binder_(ctx, builder_, views_) {}
 
 GiftDialog::~GiftDialog() {
     // Nothing the window manager may still hold calls back into a screen that is gone.
@@ -131,46 +131,7 @@ void GiftDialog::animationEnded(std::uint64_t run, const host::HostList<host::Pr
     show(views_.panel, true);
     show(views_.animationLayer, false);
     showBackdrop(ctx_->resourceIds().tivoran_active_bg);
-    setSendGiftData(get_goods, exchange_goods);
-}
-
-void GiftDialog::setSendGiftData(const host::HostList<host::PrizeModel>& get_goods,
-    const host::HostList<host::PrizeModel>& /*exchange_goods*/) {
-    if (!views_.goodsArea) throw ModuleError("setSendGiftData: the gift dialog is not built");
-    if (!get_goods) {
-        show(views_.goodsArea, false);
-        return;
-    }
-    const std::array<Cell, CELL_COUNT> cells = views_.cells();
-    for (const Cell& cell : cells) show(cell.layout, false);
-    if (get_goods->empty()) {
-        show(views_.goodsArea, false);
-        return;
-    }
-    show(views_.goodsArea, true);
-    // From the last cell to the first; goods after the fourth are not shown.
-    for (int position = CELL_COUNT - 1; position >= 0; --position) {
-        const auto index = static_cast<std::size_t>(position);
-        if (index >= get_goods->size() || !(*get_goods)[index]) continue;
-        const Cell& cell = cells.at(index);
-        show(cell.layout, true);
-        fillCell(cell, (*get_goods)[index]);
-    }
-}
-
-void GiftDialog::fillCell(const Cell& cell, const host::PrizeModelPtr& good) {
-    const Picture& fallback = pictures::tivoran_timelimit_icon;
-    if (!host::isEmpty(good->good_pic_url)) {
-        ctx_->host().generalUtils().displayImage(good->good_pic_url, cell.picture, builder_.pictures().file(fallback),
-            ctx_->resourceIds().tivoran_timelimit_icon, "0");
-    } else {
-        // A good without a picture shows the default one, never the picture of an earlier
-        // showing's good in this cell.
-        builder_.pictures().bind(cell.picture, fallback, GIFT_PICTURE_SIDE, GIFT_PICTURE_SIDE, PictureAs::Image);
-    }
-    cell.name->setText(good->goodname.value_or(""));
-    const host::Text& count = good->getGoodcount();
-    cell.count->setText(host::isEmpty(count) ? std::string() : "x" + *count);
+    binder_.setSendGiftData(get_goods, exchange_goods);
 }
 
 void GiftDialog::buttonTapped(tk::View& button) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "hostapi/HostViews.h"
+#include "module/gift_dialog/GiftDialogBinder.h"
 #include "module/gift_dialog/GiftDialogViews.h"
 #include "module/routes/GiftDialogRoutes.h"
 #include "module/views/ViewBuilder.h"
@@ -41,10 +42,6 @@ public:
     /// ModuleError when the screen is not built.
     void eachSendGiftAnimation(const host::HostList<host::PrizeModel>& get_goods,
         const host::HostList<host::PrizeModel>& exchange_goods) override;
-    /// Fills the cells from `get_goods` (the first four); `exchange_goods` is not shown.
-    /// ModuleError when the screen is not built.
-    void setSendGiftData(const host::HostList<host::PrizeModel>& get_goods,
-        const host::HostList<host::PrizeModel>& exchange_goods);
     void destroyVopelSendGift() override;
 
     // The views, for tests.
@@ -67,7 +64,6 @@ private:
         const host::HostList<host::PrizeModel>& exchange_goods);
     void showBackdrop(std::optional<int> drawableId);
     void buttonTapped(tk::View& button);
-    void fillCell(const Cell& cell, const host::PrizeModelPtr& good);
 
     ScreenContext* ctx_;
     tk::Context* context_ = nullptr;
@@ -79,6 +75,7 @@ private:
 
     ViewBuilder builder_;
     GiftDialogViews views_;
+    GiftDialogBinder binder_;
     tk::AnimationPtr luckyBagAnimation_;
     std::shared_ptr<tk::BaseAnimation> raysAnimation_;
     std::shared_ptr<tk::BaseAnimation> smallRingAnimation_;

@@ -2,14 +2,12 @@
 
 #include "module/ScreenContext.h"
 #include "module/lucky_bag/LuckyBagDetailTable.h"
-#include "module/ids/ResourceIds.h"
 #include "module/logging/Log.h"
-#include "module/views/ImageBinder.h"
 #include "toolkit/Dialog.h"
 
 namespace opsui {
 
-LuckyBagDetailDialog::LuckyBagDetailDialog(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx) {}
+LuckyBagDetailDialog::LuckyBagDetailDialog(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx), binder_(ctx, views_, dir_) {}
 
 tk::ViewPtr LuckyBagDetailDialog::activeDetialInitUI(tk::Context* context, const host::Text& dir) {
     const Log& log = ctx_->log();
@@ -39,10 +37,7 @@ void LuckyBagDetailDialog::okTapped() {
 }
 
 void LuckyBagDetailDialog::seteachDetialImg(const host::ResponseActInfoModelPtr& record) {
-    if (!record || host::isEmpty(record->getPic_url())) return;
-    const ResourceIds& ids = ctx_->resourceIds();
-    ctx_->host().generalUtils().displayImage(record->getPic_url(), views_.picture,
-        ImageBinder::imageFile(dir_.value_or(""), "tivoran_each_detiabg"), ids.tivoran_each_detiabg, "0");
+    binder_.seteachDetialImg(record);
 }
 
 void LuckyBagDetailDialog::destroyVopelActiveDetail() {

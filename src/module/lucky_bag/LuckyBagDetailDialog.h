@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "module/lucky_bag/LuckyBagDetailBinder.h"
 #include "module/lucky_bag/LuckyBagDetailViews.h"
 #include "module/views/ViewBuilder.h"
 #include "hostapi/ResponseActInfoModel.h"
@@ -41,6 +42,7 @@ private:
     tk::Context* context_ = nullptr;
     host::Text dir_ = "";
     LuckyBagDetailViews views_;
+    LuckyBagDetailBinder binder_;
 };
 
 }  // namespace opsui

@@ -5,9 +5,7 @@
 #include "module/base/ModuleError.h"
 #include "module/events/StatisticsEvents.h"
 #include "module/ids/ViewIds.h"
-#include "module/logging/ProtectedCall.h"
 #include "module/lucky_bag/LuckyBagPanelTable.h"
-#include "module/lucky_bag/LuckyBagTexts.h"
 #include "module/scaling/Scaling.h"
 #include "toolkit/Dialog.h"
 
@@ -19,22 +17,11 @@ using namespace tk::RelativeRule;
 
 const char* const LOG_TAG = "eachPanel";
 const char* const ITEM_FUNCTION = "vopelEachItem";
-constexpr int LIST_WIDTH = static_cast<int>(LUCKY_BAG_LIST_WIDTH);
-constexpr int LIST_DIVIDER = static_cast<int>(LUCKY_BAG_LIST_DIVIDER);
 
 }  // namespace
 
-LuckyBagPanel::ListWidth LuckyBagPanel::listWidthFor(std::size_t goods) {
-    switch (goods) {
-        case 1: return {288, 0};
-        case 2: return {602, 56};
-        case 3: return {820, LIST_DIVIDER};
-        default: return {LIST_WIDTH, LIST_DIVIDER};
-    }
-}
-
 LuckyBagPanel::LuckyBagPanel(ScreenContext& ctx)
-    : ctx_(&ctx), cards_(std::make_shared<LuckyBagCards>(ctx, shared_)), builder_(ctx, shared_.dir) {}
+    : ctx_(&ctx), cards_(std::make_shared<LuckyBagCards>(ctx, shared_)), builder_(ctx, shared_.dir), binder_(ctx, views_) {}
 
 LuckyBagPanel::~LuckyBagPanel() {
     // The window manager may still hold the dialog; its buttons must not reach a panel that is gone.
@@ -84,23 +71,7 @@ void LuckyBagPanel::setEachPanelData(const host::ResponseActInfoModelPtr& record
     host::HostList<host::GoodsModel> goods;
     if (record) {
         shared_.currentRecord = record;
-        views_.goodsList->Initscroll();
-        views_.title->setText("福袋感恩回馈");
-        std::string time;
-        const ProtectedCall formatted = protectedCall(
-            [&] { time = LuckyBagTexts::setEachTitle(record->getAct_beg_time(), record->getAct_end_time()); });
-        views_.timeLine->setText(formatted.ok ? time : std::string());
-        goods = record->getData();
-        if (goods && !goods->empty()) {
-            const Scaling& s = ctx_->scaling();
-            const ListWidth size = listWidthFor(goods->size());
-            tk::LayoutParams params = views_.goodsList->layoutParamsOrDefault();
-            params.width = static_cast<float>(s.marginLeftTen(size.width));
-            views_.goodsList->setLayoutParams(params);
-            if (size.divider > 0) views_.goodsList->setDividerWidth(static_cast<float>(s.marginLeftTen(size.divider)));
-        } else {
-            ctx_->host().logger().d(LOG_TAG, "eachPaneldata获取到的礼包内容为null");
-        }
+        goods = binder_.setEachPanelData(record);
     }
     adapter_->setData(goods);
 }

@@ -12,6 +12,7 @@
 #include "module/lucky_bag/LuckyBagPanelViews.h"
 #include "module/lucky_bag/LuckyBagShared.h"
 #include "module/routes/LuckyBagPanelRoutes.h"
+#include "module/lucky_bag/LuckyBagPanelBinder.h"
 #include "module/views/ViewBuilder.h"
 
 namespace opsui {
@@ -20,15 +21,6 @@ class ScreenContext;
 
 class LuckyBagPanel final : public LuckyBagPanelRoutes {
 public:
-    /// The goods list's width and divider in design pixels for a number of bags: up to three
-    /// the cards sit centred without scrolling; four or more scroll at the full width. A
-    /// divider of 0 leaves the divider as it is.
-    struct ListWidth {
-        int width;
-        int divider;
-    };
-    static ListWidth listWidthFor(std::size_t goods);
-
     explicit LuckyBagPanel(ScreenContext& ctx);
     ~LuckyBagPanel() override;
 
@@ -61,6 +53,7 @@ private:
     std::shared_ptr<LuckyBagCards> cards_;
     ViewBuilder builder_;
     LuckyBagPanelViews views_;
+    LuckyBagPanelBinder binder_;
     std::shared_ptr<host::HomeAdapter> adapter_;
 };
 

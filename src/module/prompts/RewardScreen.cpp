@@ -1,7 +1,6 @@
 #include "module/prompts/RewardScreen.h"
 
 #include "module/ScreenContext.h"
-#include "module/base/BankingCardTypeModel.h"
 #include "module/prompts/RewardScreenTable.h"
 #include "module/routes/ScreenRoutes.h"
 #include "module/base/ModuleError.h"
@@ -34,13 +33,7 @@ void RewardScreen::buildViews(tk::Context& context) {
     views_.confirm->setOnClickListener([this](tk::View&) { onConfirmClick(); });
 }
 
-void RewardScreen::setbankCardGetData() {
-    if (!views_.root) return;
-    const std::string& stored = ctx_->store().BankCardTypeModel_Type;
-    const std::string type = stored.empty() ? BankingCardTypeModel::DEFAULT_TYPE : stored;
-    views_.cardName->setText(BankingCardTypeModel::byNumberOf(type).name());
-    ctx_->screens().bankCard->getBankingCardTypePic(type, views_.cardPicture, dir_);
-}
+void RewardScreen::setbankCardGetData() { binder_.setbankCardGetData(); }
 
 ProtectedCall RewardScreen::showRewardScreen(tk::Context* context, const host::Text& resourceDir) {
     std::shared_ptr<tk::Dialog>& dialog = ctx_->dialogs().vopelBankCardGetDialog;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "module/prompts/RewardScreenBinder.h"
 #include "module/prompts/RewardScreenViews.h"
 #include "module/routes/RewardScreenRoutes.h"
 #include "module/views/ViewBuilder.h"
@@ -20,7 +21,7 @@ class ScreenContext;
 
 class RewardScreen final : public RewardScreenRoutes {
 public:
-    explicit RewardScreen(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_) {}
+    explicit RewardScreen(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_), binder_(ctx, views_, dir_) {}
     ~RewardScreen() override;
 
     tk::ViewPtr vopelBankCardGetInitUI(tk::Context* context, const host::Text& resourceDir) override;
@@ -47,6 +48,7 @@ private:
     host::Text dir_;
     ViewBuilder builder_;
     RewardScreenViews views_;
+    RewardScreenBinder binder_;
 };
 
 }  // namespace opsui

@@ -31,11 +31,7 @@ tk::ViewPtr StoreToast::bankCardToastCommInitUI(tk::Context* context, const host
     return views_.root;
 }
 
-void StoreToast::setBankCardToastComm(const host::Text& message) {
-    if (!views_.message) return;
-    if (host::isEmpty(message)) views_.message->setText(std::string());
-    else views_.message->setContent(*message);
-}
+void StoreToast::setBankCardToastComm(const host::Text& message) { binder_.setBankCardToastComm(message); }
 
 void StoreToast::showStoreToast(const std::shared_ptr<tk::Toast>& toast) {
     if (!toast) return;

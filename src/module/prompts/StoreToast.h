@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hostapi/HostViews.h"
+#include "module/prompts/StoreToastBinder.h"
 #include "module/prompts/StoreToastViews.h"
 #include "module/routes/StoreToastRoutes.h"
 #include "module/views/ViewBuilder.h"
@@ -18,7 +19,7 @@ class ScreenContext;
 
 class StoreToast final : public StoreToastRoutes {
 public:
-    explicit StoreToast(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_) {}
+    explicit StoreToast(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_), binder_(views_) {}
     ~StoreToast() override;
 
     tk::ViewPtr bankCardToastCommInitUI(tk::Context* context, const host::Text& resourceDir) override;
@@ -36,6 +37,7 @@ private:
     host::Text dir_;
     ViewBuilder builder_;
     StoreToastViews views_;
+    StoreToastBinder binder_;
     std::vector<std::weak_ptr<tk::Toast>> toasts_;
 };
 

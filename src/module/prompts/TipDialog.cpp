@@ -1,13 +1,9 @@
 #include "module/prompts/TipDialog.h"
 
-#include <cmath>
-#include <cstdio>
 
 #include "module/ScreenContext.h"
-#include "module/base/BankingCardTypeModel.h"
 #include "module/base/HostMade.h"
 #include "module/base/ModuleError.h"
-#include "module/base/Price.h"
 #include "module/ids/ViewIds.h"
 #include "module/logging/Log.h"
 #include "module/prompts/TipDialogTable.h"
@@ -24,25 +20,11 @@ namespace {
 
 using namespace tk::RelativeRule;
 
-constexpr double DIAMOND_TENTHS = 10;
 const char* const BUTTON_TEXT = "购买";
-
-void show(const tk::ViewPtr& view, bool shown) {
-    if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
-}
-
-// The shortest decimal form with at most 14 significant digits, whole values without a point.
-std::string number14(double value) { return Price::write(value); }
-
-double priceNumber(const std::string& price) {
-    const std::optional<double> number = Price::read(price);
-    if (!number) throw ModuleError("VoPelTipDialogSetData: the price \"" + price + "\" is not a price");
-    return *number;
-}
 
 }  // namespace
 
-TipDialog::TipDialog(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_) {}
+TipDialog::TipDialog(ScreenContext& ctx) : ctx_(&ctx), builder_(ctx, dir_), binder_(ctx, views_) {}
 
 TipDialog::~TipDialog() = default;
 
@@ -84,7 +66,7 @@ void TipDialog::buildViews(tk::Context& context) {
     bodyParams.addRule(BELOW, VoPelTipDialogTimeId);
     bodyParams.margins.top = static_cast<float>(s.marginLeftTen(TIP_RULES_TOP));
     views_.rulesContent->addView(views_.rulesBody, bodyParams);
-    showButtons(true, false);
+    binder_.showButtons(true, false);
 
     // One listener for both buttons, told apart by id.
     auto clicked = [this](tk::View& view) {
@@ -95,99 +77,13 @@ void TipDialog::buildViews(tk::Context& context) {
     views_.confirmButton->setOnClickListener(clicked);
 }
 
-void TipDialog::showButtons(bool cancelShown, bool confirmCentred) {
-    const Scaling& s = ctx_->scaling();
-    show(views_.cancel, cancelShown);
-    tk::LayoutParams params = s.getRelaLayoutParams(TIPS_CONFIRM_WIDTH, TIPS_CONFIRM_HEIGHT);
-    params.addRule(BELOW, VoPelTipDialogLayoutFirstId);
-    params.margins.top = static_cast<float>(s.marginLeftTen(TIP_BUTTON_GAP));
-    if (confirmCentred) {
-        params.addRule(CENTER_HORIZONTAL);
-    } else {
-        params.addRule(ALIGN_PARENT_RIGHT);
-        params.margins.right = static_cast<float>(s.marginLeftTen(TIP_BUTTON_SIDE));
-    }
-    views_.confirmButton->setLayoutParams(params);
-    confirmCentred_ = confirmCentred;
-}
-
-void TipDialog::requireViews(const char* operation) const {
-    if (!views_.root) throw ModuleError(std::string(operation) + ": the tip dialog is not built");
-}
-
-void TipDialog::showMessage(const std::string& title, const std::string& text) {
-    views_.title->setText(title);
-    show(views_.message, true);
-    show(views_.scroller, false);
-    views_.message->setText(text);
-}
-
 void TipDialog::setBankCardCommonData(const std::string& kind, const host::ResponseActInfoModelPtr& card) {
     kind_ = kind;
     if (kind == CommDialogTypeModel::NoviceRule) {
-        setUpRules(card);
+        binder_.setUpRules(card);
     } else if (kind == CommDialogTypeModel::CreditLow) {
-        setUpCreditLow();
+        binder_.setUpCreditLow();
     }
-}
-
-void TipDialog::setUpRules(const host::ResponseActInfoModelPtr& card) {
-    const Log& log = ctx_->log();
-    log.plLogDebug("进入了新手规则部分");
-    requireViews("setBankCardCommonData");
-    views_.title->setText("活动规则");
-    show(views_.message, false);
-    show(views_.scroller, true);
-    views_.scroller->scrollTo(0, 0);
-    showButtons(false, true);
-    std::string period;
-    std::string rules;
-    if (card) {
-        if (!card->getAct_beg_time().isAbsent() && !card->getAct_end_time().isAbsent() && card->getActTime()) {
-            period = "活动时间：" + *card->getActTime();
-        }
-        if (!host::isEmpty(card->getAct_content())) rules = *card->getAct_content();
-    }
-    views_.periodLine->setText(period);
-    if (rules.empty()) views_.rulesBody->setText(std::string());
-    else views_.rulesBody->setContent(rules);
-    log.plLogDebug("新手规则设置成功");
-}
-
-void TipDialog::setUpCreditLow() {
-    requireViews("setBankCardCommonData");
-    const std::string& origin = ctx_->transactions().ATTEND_ACT_TYPE;
-    views_.title->setText("余额不足");
-    show(views_.message, true);
-    show(views_.scroller, false);
-    if (origin == "1") {
-        views_.message->setText("钻石不足，去商店逛逛吧！");
-        showButtons(true, false);
-    } else if (origin == "4") {
-        views_.message->setText("您的七彩石数量不足，无法购买哦！");
-        showButtons(false, true);
-    }
-}
-
-std::string TipDialog::buyPromitText(const host::GoodsModelPtr& goods) const {
-    const std::string cardName = BankingCardTypeModel::byNumberOf(ctx_->store().BankCardTypeModel_Type).name();
-    if (!goods || host::isEmpty(goods->currency_type) || host::isEmpty(goods->sRealPrice)) return {};
-    const std::string& currency = *goods->currency_type;
-    if (currency == "1") {
-        return "花费" + number14(priceNumber(*goods->sRealPrice) / DIAMOND_TENTHS) + "钻石购买" + cardName + "，确定吗？";
-    }
-    if (currency == "4") {
-        return "花费" + number14(priceNumber(*goods->sRealPrice)) + "彩钻购买" + cardName + "，确定吗？";
-    }
-    return {};
-}
-
-std::string TipDialog::otherBeforeText(const host::Text& goodsName, const host::Text& priceText,
-    const host::Text& payType) {
-    std::string currency;
-    if (host::isText(payType, "2")) currency = "人民币";
-    else if (host::isText(payType, "1")) currency = "钻石";
-    return "花费" + priceText.value_or("") + currency + "购买" + goodsName.value_or("") + ",确定吗?";
 }
 
 void TipDialog::VoPelTipDialogSetData(const std::string& kind, const host::Value& goods, const host::Text& priceText,
@@ -198,14 +94,14 @@ void TipDialog::VoPelTipDialogSetData(const std::string& kind, const host::Value
     confirmAction_ = std::move(confirm);
     if (kind == CommDialogTypeModel::BuyPromit) {
         log.plLogDebug("VoPelTipDialogLayout view is buy is begin");
-        showMessage("提示", buyPromitText(goods.asRecordOrNull<host::GoodsModel>()));
-        showButtons(true, false);
+        binder_.showMessage("提示", binder_.buyPromitText(goods.asRecordOrNull<host::GoodsModel>()));
+        binder_.showButtons(true, false);
         log.plLogDebug("VoPelTipDialogLayout view is buy is success");
     } else if (kind == CommDialogTypeModel::OtherBefore) {
-        showMessage("提示", otherBeforeText(goods.asOptionalText(), priceText, payType));
-        showButtons(true, false);
+        binder_.showMessage("提示", TipDialogBinder::otherBeforeText(goods.asOptionalText(), priceText, payType));
+        binder_.showButtons(true, false);
     } else if (kind == CommDialogTypeModel::IllegalTypePurchase) {
-        showMessage("提示", "暂不支持的支付类型");
+        binder_.showMessage("提示", "暂不支持的支付类型");
     }
 }
 
@@ -281,7 +177,7 @@ void TipDialog::destroyVoPelTipDialogInitLayout() {
     views_.message.reset();
     kind_.clear();
     confirmAction_ = TipConfirmAction();
-    confirmCentred_ = false;
+    binder_.forgetLayout();
 }
 
 }  // namespace opsui

@@ -10,6 +10,7 @@
 
 #include "hostapi/GoodsModel.h"
 #include "hostapi/HostViews.h"
+#include "module/prompts/TipDialogBinder.h"
 #include "module/prompts/TipDialogViews.h"
 #include "module/routes/TipDialogRoutes.h"
 #include "module/views/ViewBuilder.h"
@@ -40,18 +41,11 @@ public:
     void onConfirmClick();
     void onCancelClick();
 
-    /// The message of a store card purchase; ModuleError for a card type without an entry or a
-    /// price that is no price (see Price).
-    std::string buyPromitText(const host::GoodsModelPtr& goods) const;
-    /// The message of a lucky-bag purchase.
-    static std::string otherBeforeText(const host::Text& goodsName, const host::Text& priceText,
-        const host::Text& payType);
-
     // The state and the views, for tests.
     const std::string& kind() const { return kind_; }
     bool hasConfirmAction() const { return static_cast<bool>(confirmAction_); }
     /// True when the confirm button stands alone, centred under the panel.
-    bool confirmCentred() const { return confirmCentred_; }
+    bool confirmCentred() const { return binder_.confirmCentred(); }
     const TipDialogViews& views() const { return views_; }
     const std::shared_ptr<tk::RelativeLayout>& root() const { return views_.root; }
     const std::shared_ptr<tk::TextView>& title() const { return views_.title; }
@@ -64,21 +58,16 @@ public:
 
 private:
     void buildViews(tk::Context& context);
-    void requireViews(const char* operation) const;
-    void setUpRules(const host::ResponseActInfoModelPtr& card);
-    void setUpCreditLow();
-    void showMessage(const std::string& title, const std::string& text);
-    void showButtons(bool cancelShown, bool confirmCentred);
 
     ScreenContext* ctx_;
     /// The directory of the first build, which the pictures are read from.
     host::Text dir_;
     ViewBuilder builder_;
     TipDialogViews views_;
+    TipDialogBinder binder_;
 
     std::string kind_;
     TipConfirmAction confirmAction_;
-    bool confirmCentred_ = false;
 };
 
 }  // namespace opsui
