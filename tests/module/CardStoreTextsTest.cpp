@@ -65,11 +65,11 @@ TEST(CardStoreTextsTest, the_card_types_are_found_by_id_and_an_empty_id_is_the_g
     const BankingCardTypeModel* general = BankingCardTypeModel::byId(std::nullopt);
     ASSERT_TRUE(general);
     EXPECT_EQ(general->name(), "通用理财卡");
-    EXPECT_STREQ(general->picture(), "tivoran_bankcard_jp6");
+    EXPECT_EQ(general->picture().name, "tivoran_bankcard_jp6");
     EXPECT_EQ(BankingCardTypeModel::byId(""), general);
     ASSERT_TRUE(BankingCardTypeModel::byId("3"));
     EXPECT_EQ(BankingCardTypeModel::byId("3")->name(), "活跃理财卡");
-    EXPECT_STREQ(BankingCardTypeModel::byId("9")->picture(), "tivoran_bankcard_jp7");
+    EXPECT_EQ(BankingCardTypeModel::byId("9")->picture().name, "tivoran_bankcard_jp7");
     for (const char* odd : {"2", "10", "05", " 5", "x"}) {
         SCOPED_TRACE(odd);
         EXPECT_FALSE(BankingCardTypeModel::byId(odd));

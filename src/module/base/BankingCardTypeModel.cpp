@@ -7,13 +7,13 @@ namespace opsui {
 
 const std::vector<BankingCardTypeModel>& BankingCardTypeModel::all() {
     static const std::vector<BankingCardTypeModel> types = {
-        {3, "活跃理财卡", "tivoran_bankcard_jp1", &ResourceIds::tivoran_bankcard_jp1},
-        {4, "升级理财卡", "tivoran_bankcard_jp2", &ResourceIds::tivoran_bankcard_jp2},
-        {5, "钻石理财卡", "tivoran_bankcard_jp3", &ResourceIds::tivoran_bankcard_jp3},
-        {6, "宝物理财卡", "tivoran_bankcard_jp4", &ResourceIds::tivoran_bankcard_jp4},
-        {7, "宠物理财卡", "tivoran_bankcard_jp5", &ResourceIds::tivoran_bankcard_jp5},
-        {8, "通用理财卡", "tivoran_bankcard_jp6", &ResourceIds::tivoran_bankcard_jp6},
-        {9, "回流理财卡", "tivoran_bankcard_jp7", &ResourceIds::tivoran_bankcard_jp7},
+        {3, "活跃理财卡", pictures::tivoran_bankcard_jp1},
+        {4, "升级理财卡", pictures::tivoran_bankcard_jp2},
+        {5, "钻石理财卡", pictures::tivoran_bankcard_jp3},
+        {6, "宝物理财卡", pictures::tivoran_bankcard_jp4},
+        {7, "宠物理财卡", pictures::tivoran_bankcard_jp5},
+        {8, "通用理财卡", pictures::tivoran_bankcard_jp6},
+        {9, "回流理财卡", pictures::tivoran_bankcard_jp7},
     };
     return types;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hostapi/HostObject.h"
-#include "module/ids/ResourceIds.h"
+#include "module/views/Picture.h"
 
 namespace opsui {
 
@@ -19,9 +19,8 @@ public:
     static constexpr int PICTURE_WIDTH = 175;
     static constexpr int PICTURE_HEIGHT = 211;
 
-    BankingCardTypeModel(int number, std::string name, const char* picture, ResourceIds::Id ResourceIds::*pictureId)
-        : number_(number), id_(std::to_string(number)), name_(std::move(name)), picture_(picture),
-          pictureId_(pictureId) {}
+    BankingCardTypeModel(int number, std::string name, const Picture& picture)
+        : number_(number), id_(std::to_string(number)), name_(std::move(name)), picture_(picture) {}
 
     /// Every type, in order of id.
     static const std::vector<BankingCardTypeModel>& all();
@@ -36,16 +35,14 @@ public:
     int number() const { return number_; }
     const std::string& id() const { return id_; }
     const std::string& name() const { return name_; }
-    /// The picture's image name (file NAME.png, drawable NAME).
-    const char* picture() const { return picture_; }
-    ResourceIds::Id ResourceIds::*pictureId() const { return pictureId_; }
+    /// The picture of the reward-claimed screen (file NAME.png, else the drawable NAME).
+    const Picture& picture() const { return picture_; }
 
 private:
     int number_;
     std::string id_;
     std::string name_;
-    const char* picture_;
-    ResourceIds::Id ResourceIds::*pictureId_;
+    Picture picture_;
 };
 
 }  // namespace opsui

@@ -12,7 +12,7 @@
 #include "module/ids/ViewIds.h"
 #include "module/logging/Log.h"
 #include "module/scaling/Scaling.h"
-#include "module/views/ImageBinder.h"
+#include "module/views/PictureBinder.h"
 #include "toolkit/Context.h"
 #include "toolkit/WindowManager.h"
 
@@ -391,9 +391,9 @@ void CardStorePanel::getBankingCardTypePic(const host::Text& typeId, const tk::V
     if (!imageView) return;
     const BankingCardTypeModel* type = BankingCardTypeModel::byId(typeId);
     if (!type) return;
-    screen_->images().setImageResource(imageView, ImageBinder::imageFile(resourceDir.value_or(""), type->picture()),
-        screen_->resourceIds().*type->pictureId(), BankingCardTypeModel::PICTURE_WIDTH,
-        BankingCardTypeModel::PICTURE_HEIGHT);
+    PictureBinder(*screen_, resourceDir)
+        .bind(imageView, type->picture(), BankingCardTypeModel::PICTURE_WIDTH, BankingCardTypeModel::PICTURE_HEIGHT,
+            PictureAs::Image);
 }
 
 tk::ViewPtr CardStorePanel::initBankCardTopItem(tk::Context* context, int position, tk::ViewPtr convertView,

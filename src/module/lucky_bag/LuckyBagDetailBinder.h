@@ -5,6 +5,7 @@
 
 #include "hostapi/ResponseActInfoModel.h"
 #include "module/lucky_bag/LuckyBagDetailViews.h"
+#include "module/views/PictureBinder.h"
 
 namespace opsui {
 
@@ -13,15 +14,15 @@ class ScreenContext;
 class LuckyBagDetailBinder {
 public:
     LuckyBagDetailBinder(ScreenContext& ctx, LuckyBagDetailViews& views, const host::Text& dir)
-        : ctx_(&ctx), views_(views), dir_(dir) {}
+        : views_(views), pictures_(ctx, dir) {}
 
-    /// Nothing for an absent record or one without a picture address.
+    /// Nothing for an absent record or one without a picture address; ModuleError when the
+    /// dialog is not built.
     void seteachDetialImg(const host::ResponseActInfoModelPtr& record) const;
 
 private:
-    ScreenContext* ctx_;
     LuckyBagDetailViews& views_;  // the dialog's
-    const host::Text& dir_;       // the dialog's, set by its build
+    PictureBinder pictures_;      // reading the dialog's directory, set by its build
 };
 
 }  // namespace opsui
