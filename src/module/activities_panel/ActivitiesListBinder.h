@@ -14,6 +14,9 @@ class ScreenContext;
 class ActivitiesListBinder {
 public:
     ActivitiesListBinder(ScreenContext& ctx, ViewBuilder& builder) : ctx_(&ctx), builder_(builder) {}
+    // Holds references into its screen: never copied with it.
+    ActivitiesListBinder(const ActivitiesListBinder&) = delete;
+    ActivitiesListBinder& operator=(const ActivitiesListBinder&) = delete;
 
     /// Fills one row; throws ModuleError for an absent record or view.
     void itemSetData(const tk::ViewPtr& title, const tk::ViewPtr& badge, const host::ResponseActInfoModelPtr& record,

@@ -19,6 +19,9 @@ class ActivitiesPanelBinder {
 public:
     ActivitiesPanelBinder(ScreenContext& ctx, const std::shared_ptr<NoticePage>& notice, AdvertCarousel& carousel)
         : ctx_(&ctx), notice_(notice), carousel_(carousel) {}
+    // Holds references into its screen: never copied with it.
+    ActivitiesPanelBinder(const ActivitiesPanelBinder&) = delete;
+    ActivitiesPanelBinder& operator=(const ActivitiesPanelBinder&) = delete;
 
     void bindNotice(const host::ResponseActInfoModelPtr& record, std::optional<std::int64_t> serverTime) const;
     /// Shows the adverts from page 0 with the panel's context.

@@ -26,6 +26,9 @@ public:
 
     AdvertCarouselBinder(ScreenContext& ctx, ViewBuilder& builder, AdvertCarouselViews& views)
         : ctx_(&ctx), builder_(builder), views_(views) {}
+    // Holds references into its screen: never copied with it.
+    AdvertCarouselBinder(const AdvertCarouselBinder&) = delete;
+    AdvertCarouselBinder& operator=(const AdvertCarouselBinder&) = delete;
 
     /// One stretched picture per advert, each reporting its taps; needs a context (ModuleError).
     std::vector<tk::ViewPtr> setPositionImgData(

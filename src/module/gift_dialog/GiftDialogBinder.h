@@ -19,6 +19,9 @@ public:
 
     GiftDialogBinder(ScreenContext& ctx, ViewBuilder& builder, GiftDialogViews& views)
         : ctx_(&ctx), builder_(builder), views_(views) {}
+    // Holds references into its screen: never copied with it.
+    GiftDialogBinder(const GiftDialogBinder&) = delete;
+    GiftDialogBinder& operator=(const GiftDialogBinder&) = delete;
 
     /// Fills the cells from `get_goods` (the first four); `exchange_goods` is not shown.
     /// ModuleError when the screen is not built.

@@ -15,6 +15,9 @@ class LuckyBagDetailBinder {
 public:
     LuckyBagDetailBinder(ScreenContext& ctx, LuckyBagDetailViews& views, const host::Text& dir)
         : views_(views), pictures_(ctx, dir) {}
+    // Holds references into its screen: never copied with it.
+    LuckyBagDetailBinder(const LuckyBagDetailBinder&) = delete;
+    LuckyBagDetailBinder& operator=(const LuckyBagDetailBinder&) = delete;
 
     /// Nothing for an absent record or one without a picture address; ModuleError when the
     /// dialog is not built.

@@ -24,6 +24,9 @@ public:
     static ListWidth listWidthFor(std::size_t goods);
 
     LuckyBagPanelBinder(ScreenContext& ctx, LuckyBagPanelViews& views) : ctx_(&ctx), views_(views) {}
+    // Holds references into its screen: never copied with it.
+    LuckyBagPanelBinder(const LuckyBagPanelBinder&) = delete;
+    LuckyBagPanelBinder& operator=(const LuckyBagPanelBinder&) = delete;
 
     /// Binds a present record on the built panel and gives its goods, the list's data.
     host::HostList<host::GoodsModel> setEachPanelData(const host::ResponseActInfoModelPtr& record) const;

@@ -13,6 +13,9 @@ class RewardScreenBinder {
 public:
     RewardScreenBinder(ScreenContext& ctx, RewardScreenViews& views, const host::Text& dir)
         : ctx_(&ctx), views_(views), dir_(dir) {}
+    // Holds references into its screen: never copied with it.
+    RewardScreenBinder(const RewardScreenBinder&) = delete;
+    RewardScreenBinder& operator=(const RewardScreenBinder&) = delete;
 
     /// The card the store holds (the default type when none); nothing when the screen is not built.
     void setbankCardGetData() const;

@@ -10,6 +10,9 @@ namespace opsui {
 class StoreToastBinder {
 public:
     explicit StoreToastBinder(StoreToastViews& views) : views_(views) {}
+    // Holds references into its screen: never copied with it.
+    StoreToastBinder(const StoreToastBinder&) = delete;
+    StoreToastBinder& operator=(const StoreToastBinder&) = delete;
 
     /// Nothing when the toast is not built.
     void setBankCardToastComm(const host::Text& message) const;

@@ -16,6 +16,9 @@ class ScreenContext;
 class TipDialogBinder {
 public:
     TipDialogBinder(ScreenContext& ctx, TipDialogViews& views) : ctx_(&ctx), views_(views) {}
+    // Holds references into its screen: never copied with it.
+    TipDialogBinder(const TipDialogBinder&) = delete;
+    TipDialogBinder& operator=(const TipDialogBinder&) = delete;
 
     /// The rules of `card` (absent: empty rules) under "活动规则", the confirm button alone.
     /// ModuleError when the dialog is not built.
