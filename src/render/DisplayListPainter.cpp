@@ -31,8 +31,8 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
 DisplayListPainter::DisplayListPainter(cairo_t* cr, BitmapSurfaceCache& bitmaps, std::vector<ScreenMarker>* markers,
-    ScaledPictureCache* scaled)
-    : cr_(cr), bitmaps_(bitmaps), markers_(markers), scaled_(scaled) {}
+    ScaledPictureCache* scaled, TextLayoutCache* layouts)
+    : cr_(cr), bitmaps_(bitmaps), markers_(markers), scaled_(scaled), layouts_(layouts) {}
 
 void DisplayListPainter::paint(const tk::DisplayList& list) {
     // The base frame stands for the state before the list; its Restore only closes groups.
@@ -62,7 +62,7 @@ void DisplayListPainter::paint(const tk::DisplayList& list) {
                        },
                        [&](const tk::ImageOp& i) { image(i); },
                        [&](const tk::TextRunOp& t) {
-                           if (!hidden()) drawTextRun(cr_, t);
+                           if (!hidden()) drawTextRun(cr_, t, layouts_);
                        },
                        [&](const tk::ViewMarkerOp& m) { marker(m); },
                    },
@@ -182,16 +182,21 @@ void DisplayListPainter::drawNinePatch(cairo_t* cr, cairo_surface_t* surface, co
     }
 }
 
-void DisplayListPainter::drawTextRun(cairo_t* cr, const tk::TextRunOp& run) {
+void DisplayListPainter::drawTextRun(cairo_t* cr, const tk::TextRunOp& run, TextLayoutCache* layouts) {
     if (run.background && tk::Color::alpha(*run.background) != 0 && run.width > 0) {
         setColor(cr, *run.background);
         cairo_rectangle(cr, run.x, run.baseline + run.ascent, run.width, run.descent - run.ascent);
         cairo_fill(cr);
     }
     if (run.text.empty() || !(run.sizePx > 0) || tk::Color::alpha(run.color) == 0) return;
-    const FontSetup& fonts = FontSetup::instance();
-    PangoLayout* layout = fonts.newLayout(run.sizePx, run.bold);
-    fonts.setText(layout, run.text, run.underline);
+    PangoLayout* layout = nullptr;
+    if (layouts) {
+        layout = layouts->layoutFor(run.text, run.sizePx, run.bold, run.underline);
+    } else {
+        const FontSetup& fonts = FontSetup::instance();
+        layout = fonts.newLayout(run.sizePx, run.bold);
+        fonts.setText(layout, run.text, run.underline);
+    }
     const double layoutBaseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
     setColor(cr, run.color);
     cairo_move_to(cr, run.x, run.baseline - layoutBaseline);

@@ -10,6 +10,7 @@
 
 #include "render/BitmapSurfaceCache.h"
 #include "render/ScaledPictureCache.h"
+#include "render/TextLayoutCache.h"
 #include "toolkit/DisplayList.h"
 
 namespace render {
@@ -23,10 +24,10 @@ struct ScreenMarker {
 
 class DisplayListPainter {
 public:
-    /// `markers` may be null when no overlay is wanted; `scaled` keeps stretched pictures between
-    /// frames (null: every picture is scaled afresh).
+    /// `markers` may be null when no overlay is wanted; `scaled` keeps stretched pictures and
+    /// `layouts` laid-out text between frames (null: made afresh for every draw).
     DisplayListPainter(cairo_t* cr, BitmapSurfaceCache& bitmaps, std::vector<ScreenMarker>* markers,
-        ScaledPictureCache* scaled = nullptr);
+        ScaledPictureCache* scaled = nullptr, TextLayoutCache* layouts = nullptr);
 
     /// Draws every op; a list with unbalanced Save/Restore is closed off at its end.
     void paint(const tk::DisplayList& list);
@@ -41,7 +42,7 @@ public:
     static void drawNinePatch(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src,
         const tk::Insets& edges, const tk::RectF& dst, ScaledPictureCache* scaled = nullptr,
         const tk::BitmapPtr& picture = nullptr);
-    static void drawTextRun(cairo_t* cr, const tk::TextRunOp& run);
+    static void drawTextRun(cairo_t* cr, const tk::TextRunOp& run, TextLayoutCache* layouts = nullptr);
 
 private:
     struct Frame {
@@ -61,6 +62,7 @@ private:
     BitmapSurfaceCache& bitmaps_;
     std::vector<ScreenMarker>* markers_;
     ScaledPictureCache* scaled_;
+    TextLayoutCache* layouts_;
     std::vector<Frame> frames_;
     int hiddenDepth_ = 0;
 };
