@@ -174,9 +174,16 @@ int main(int argc, char** argv) {
             std::filesystem::remove(file);
         }
         benchmark::RegisterBenchmark(("BM_ScreenshotDraw/" + name).c_str(), screenshot, screen, Part::Draw)->Unit(ms);
-        benchmark::RegisterBenchmark(("BM_ScreenshotEncode/" + name).c_str(), screenshot, screen, Part::Encode)->Unit(ms);
+        // Encoding deflates on several threads: its CPU time is the whole process's, beside the time it takes.
+        benchmark::RegisterBenchmark(("BM_ScreenshotEncode/" + name).c_str(), screenshot, screen, Part::Encode)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(ms);
         benchmark::RegisterBenchmark(("BM_FloorWrite/" + name).c_str(), floorWrite, pngBytes)->Unit(ms);
-        benchmark::RegisterBenchmark(("BM_Screenshot/" + name).c_str(), screenshot, screen, Part::Both)->Unit(ms);
+        benchmark::RegisterBenchmark(("BM_Screenshot/" + name).c_str(), screenshot, screen, Part::Both)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(ms);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

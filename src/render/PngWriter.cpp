@@ -102,6 +102,17 @@ bool opaque(const Rows& rows) {
 
 void convertRow(const Rows& rows, int y, bool rgb, unsigned char* out) {
     const std::uint32_t* p = rows.row(y);
+    if (rgb) {
+        // Every pixel is opaque, premultiplied or not: its colour is as it stands.
+        for (int x = 0; x < rows.width; ++x) {
+            const std::uint32_t c = p[x];
+            out[0] = static_cast<unsigned char>(c >> 16);
+            out[1] = static_cast<unsigned char>(c >> 8);
+            out[2] = static_cast<unsigned char>(c);
+            out += 3;
+        }
+        return;
+    }
     for (int x = 0; x < rows.width; ++x) {
         const std::uint32_t c = rows.premultiplied ? straight(p[x]) : p[x];
         *out++ = static_cast<unsigned char>(c >> 16);
