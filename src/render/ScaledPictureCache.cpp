@@ -17,6 +17,16 @@ std::size_t surfaceBytes(cairo_surface_t* surface) {
 
 void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
 
+// The clip is the one whole-pixel rectangle `area` (device pixels, at an identity matrix).
+bool clipIsArea(cairo_t* cr, const std::array<int, 4>& area) {
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    const bool is = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1 &&
+        list->rectangles[0].x == area[0] && list->rectangles[0].y == area[1] && list->rectangles[0].width == area[2] &&
+        list->rectangles[0].height == area[3];
+    cairo_rectangle_list_destroy(list);
+    return is;
+}
+
 }  // namespace
 
 ScaledPictureCache::~ScaledPictureCache() {
@@ -87,7 +97,7 @@ void ScaledPictureCache::draw(cairo_t* cr, const tk::BitmapPtr& picture, cairo_s
             {m.x0, m.y0}, {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)}};
     }
 
-    cairo_surface_t* pixels = nullptr;
+    Entry* kept = nullptr;
     if (keepable) {
         auto it = entries_.find(key);
         if (it != entries_.end() && it->second.picture.lock() != picture) {
@@ -98,27 +108,29 @@ void ScaledPictureCache::draw(cairo_t* cr, const tk::BitmapPtr& picture, cairo_s
             ++stats_.hits;
             it->second.lastFrame = frame_;
             recent_.splice(recent_.begin(), recent_, it->second.recent);
-            pixels = it->second.pixels;
+            kept = &it->second;
         } else if (seen_.count(key) != 0) {
-            pixels = make(key, picture, surface, src, dst, m);
+            kept = make(key, picture, surface, src, dst, m);
         } else {
             // Drawn once: kept only when drawn again, so a picture that moves every frame costs no copy.
             if (seen_.size() >= MAX_SEEN) seen_.clear();
             seen_.insert(key);
         }
     }
-    if (pixels == nullptr) {
+    if (kept == nullptr) {
         ++stats_.direct;
         paintStretched(cr, surface, src, dst);
     } else {
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, pixels, key.area[0], key.area[1]);
+        // Opaque pixels over whole pixels of the frame come out as they are: copied, not blended.
+        if (kept->opaque && clipIsArea(cr, key.area)) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, kept->pixels, key.area[0], key.area[1]);
         cairo_paint(cr);
     }
     cairo_restore(cr);
 }
 
-cairo_surface_t* ScaledPictureCache::make(const Key& key, const tk::BitmapPtr& picture, cairo_surface_t* surface,
+ScaledPictureCache::Entry* ScaledPictureCache::make(const Key& key, const tk::BitmapPtr& picture, cairo_surface_t* surface,
     const tk::RectF& src, const tk::RectF& dst, const cairo_matrix_t& m) {
     const int width = key.area[2];
     const int height = key.area[3];
@@ -175,12 +187,18 @@ cairo_surface_t* ScaledPictureCache::make(const Key& key, const tk::BitmapPtr& p
     }
     cairo_surface_mark_dirty(pixels);
 
+    std::uint32_t alphas = 0xFF000000u;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toStride);
+        for (int x = 0; x < width; ++x) alphas &= row[x];
+    }
+
     recent_.push_front(key);
-    entries_.emplace(key, Entry{picture, pixels, recent_.begin(), frame_});
+    auto it = entries_.emplace(key, Entry{picture, pixels, (alphas >> 24) == 0xFF, recent_.begin(), frame_}).first;
     bytes_ += surfaceBytes(pixels);
     seen_.erase(key);
     ++stats_.made;
-    return pixels;
+    return &it->second;
 }
 
 void ScaledPictureCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {

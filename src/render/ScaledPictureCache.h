@@ -66,11 +66,12 @@ private:
     struct Entry {
         std::weak_ptr<const tk::Bitmap> picture;  // the address may belong to a new bitmap once it is gone
         cairo_surface_t* pixels = nullptr;        // the area's pixels, as scaled
+        bool opaque = false;                      // every one of them
         std::list<Key>::iterator recent;
         std::uint64_t lastFrame = 0;
     };
 
-    cairo_surface_t* make(const Key& key, const tk::BitmapPtr& picture, cairo_surface_t* surface, const tk::RectF& src,
+    Entry* make(const Key& key, const tk::BitmapPtr& picture, cairo_surface_t* surface, const tk::RectF& src,
         const tk::RectF& dst, const cairo_matrix_t& m);
     void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
 

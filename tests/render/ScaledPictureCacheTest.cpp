@@ -18,17 +18,17 @@ namespace {
 constexpr int kFrameWidth = 1280;
 constexpr int kFrameHeight = 120;
 
-// A picture whose every pixel differs from its neighbours, partly transparent, so that any change
-// of the sampling position or of the compositing shows in the result; and its surface.
+// A picture whose every pixel differs from its neighbours, partly transparent or opaque, so that
+// any change of the sampling position or of the compositing shows in the result; and its surface.
 struct Picture {
-    explicit Picture(std::uint32_t seed) {
+    explicit Picture(std::uint32_t seed, bool opaque = false) {
         auto b = std::make_shared<tk::Bitmap>();
         b->width = 37;
         b->height = 23;
         std::uint32_t state = seed;
         for (int i = 0; i < b->width * b->height; ++i) {
             state = state * 1664525u + 1013904223u;
-            const std::uint32_t a = i % 5 == 0 ? 255 : (state >> 24) | 0x20;
+            const std::uint32_t a = opaque || i % 5 == 0 ? 255 : (state >> 24) | 0x20;
             b->pixels.push_back((a << 24) | (state & 0xFFFFFF));
         }
         bitmap = b;
@@ -97,6 +97,8 @@ TEST(ScaledPictureCacheTest, a_kept_picture_gives_the_very_pixels_of_a_fresh_sca
         {"whole, shrunk", whole, {2.25f, 3.5f, 27.75f, 15.125f}, 40.4, 60.7, std::nullopt},
         {"whole, pixel-aligned and unscaled", whole, {0, 0, 37, 23}, 10, 20, std::nullopt},
         {"whole, pixel-aligned and doubled", whole, {0, 0, 74, 46}, 3, 4, std::nullopt},
+        {"whole, pixel-aligned and doubled, under a whole-pixel clip", whole, {0, 0, 74, 46}, 3, 4, tk::RectF{5, 6, 60, 40}},
+        {"whole, pixel-aligned and doubled, under a fractional clip", whole, {0, 0, 74, 46}, 3, 4, tk::RectF{5.5f, 6, 60, 40.25f}},
         {"a piece, as a nine-patch draws", {5, 4, 30, 19}, {0.5f, 0.25f, 80.75f, 40.5f}, 12.3, 7.9, std::nullopt},
         {"a one-pixel edge stretched", {0, 0, 1, 23}, {0, 0, 3.375f, 50.625f}, 99.1, 11.6, std::nullopt},
         {"under an outer fractional clip", whole, {0, 0, 90.5f, 60.25f}, 5.5, 5.5, tk::RectF{10.3f, 7.7f, 70.1f, 44.9f}},
@@ -104,18 +106,22 @@ TEST(ScaledPictureCacheTest, a_kept_picture_gives_the_very_pixels_of_a_fresh_sca
         {"turned: drawn directly", whole, {0, 0, 50.5f, 30.25f}, 60.2, 20.1, std::nullopt, 12, false, false},
         {"inside a group: drawn directly", whole, {0, 0, 50.5f, 30.25f}, 30.7, 20.3, std::nullopt, 0, true, false},
     };
-    const Picture picture(7);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto fresh = drawFrame(c, picture, nullptr);
-        render::ScaledPictureCache cache;
-        // Seen once, kept on the second frame, copied on the third.
-        for (int frame = 0; frame < 3; ++frame) {
-            EXPECT_EQ(differingBytes(drawFrame(c, picture, &cache), fresh), 0u) << "frame " << frame;
-            cache.prune();
+    // Translucent pixels are blended when copied; opaque ones over whole pixels are copied as they are.
+    const Picture translucent(7);
+    const Picture opaque(5, true);
+    for (const Picture* picture : {&translucent, &opaque}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name + (picture == &opaque ? ", opaque" : ", translucent"));
+            const auto fresh = drawFrame(c, *picture, nullptr);
+            render::ScaledPictureCache cache;
+            // Seen once, kept on the second frame, copied on the third.
+            for (int frame = 0; frame < 3; ++frame) {
+                EXPECT_EQ(differingBytes(drawFrame(c, *picture, &cache), fresh), 0u) << "frame " << frame;
+                cache.prune();
+            }
+            EXPECT_EQ(cache.stats().made, c.keepable ? 1u : 0u);
+            EXPECT_EQ(cache.stats().hits, c.keepable ? 1u : 0u);
         }
-        EXPECT_EQ(cache.stats().made, c.keepable ? 1u : 0u);
-        EXPECT_EQ(cache.stats().hits, c.keepable ? 1u : 0u);
     }
 }
 
