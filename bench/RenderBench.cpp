@@ -1,13 +1,25 @@
 // Drawing a full 1920 x 1080 screen of about 150 views: colour, bitmap and nine-patch
-// backgrounds, and a text run in every view.
+// backgrounds, and a text run in every view. And screenshots of the module's own screens (the
+// activities panel and the card store as their bundled scenarios open them): drawing, encoding
+// as PNG and both together, beside their floors: clearing a frame of that size, and writing as
+// many bytes as the PNG holds.
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "module/Module.h"
 #include "render/DefaultImageSet.h"
 #include "render/PangoTextMeasurer.h"
 #include "render/Renderer.h"
+#include "sim/Fixture.h"
+#include "sim/SimHost.h"
 
 namespace {
 
@@ -77,4 +89,103 @@ void BM_MeasureText(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureText);
 
+// A bundled fixture's host with the module, one screen open and its pictures arrived.
+struct OpenScreen {
+    OpenScreen(const char* fixture, const char* flag)
+        : host(sim::loadFixtureFile(std::filesystem::path(OPSUI_SCENARIOS_DIR) / "fixtures" / fixture)), module(host) {
+        host.setModule(&module);
+        module.setConsoleSink([](const std::string&) {});
+        tk::Context* ctx = &host.environment().context();
+        const std::string dir = host.environment().resourceDir().string();
+        module.callByName("switchModule", {ctx, dir});
+        module.callByName("showDialogByFlag", {flag, ctx, dir});
+        host.environment().looper().advance(500);
+        host.environment().windowManager().runFrame();
+    }
+    std::vector<render::Layer> layers() { return render::Renderer::layersOf(host.environment().windowManager()); }
+    int width() { return static_cast<int>(std::lround(host.environment().windowManager().screenWidth())); }
+    int height() { return static_cast<int>(std::lround(host.environment().windowManager().screenHeight())); }
+
+    sim::SimHost host;
+    opsui::Module module;
+};
+
+struct ScreenCase {
+    const char* name;
+    const char* fixture;
+    const char* flag;
+};
+constexpr ScreenCase kScreens[] = {{"activities", "activities-panel.json", "4"}, {"store", "card-store.json", "5"}};
+
+std::filesystem::path scratch(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("opsui-render-bench-" + std::to_string(::getpid()) + "-" + name);
+}
+
+enum class Part { Draw, Encode, Both };
+
+void screenshot(benchmark::State& state, ScreenCase screen, Part part) {
+    OpenScreen open(screen.fixture, screen.flag);
+    render::Renderer renderer(render::RenderOptions{}, open.host.environment().bitmapCache());
+    const auto layers = open.layers();
+    const auto file = scratch(std::string(screen.name) + ".png");
+    renderer.drawFrame(layers, open.width(), open.height());
+    for (auto _ : state) {
+        if (part != Part::Encode) renderer.drawFrame(layers, open.width(), open.height());
+        if (part != Part::Draw && !renderer.writeFramePng(file)) state.SkipWithError("cannot write the screenshot");
+    }
+    if (part != Part::Draw) state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    std::filesystem::remove(file);
+}
+
+// Drawing's floor: the frame cleared, nothing drawn on it.
+void floorClear(benchmark::State& state) {
+    render::Renderer renderer;
+    for (auto _ : state) renderer.drawFrame({}, 1920, 1080);
+}
+
+// Encoding's floor: a file of the PNG's size written.
+void floorWrite(benchmark::State& state, std::size_t bytes) {
+    const std::vector<char> data(bytes, 'x');
+    const auto file = scratch("raw.bin");
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        if (!f || std::fwrite(data.data(), 1, data.size(), f) != data.size()) state.SkipWithError("cannot write");
+        if (f) std::fclose(f);
+    }
+    std::filesystem::remove(file);
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const auto ms = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("BM_FloorClear", floorClear)->Unit(ms);
+    for (const ScreenCase& screen : kScreens) {
+        const std::string name = screen.name;
+        std::size_t pngBytes = 0;
+        {
+            OpenScreen open(screen.fixture, screen.flag);
+            render::Renderer renderer(render::RenderOptions{}, open.host.environment().bitmapCache());
+            const auto file = scratch(name + "-size.png");
+            if (renderer.renderToPng(open.layers(), open.width(), open.height(), file)) {
+                pngBytes = std::filesystem::file_size(file);
+            }
+            std::filesystem::remove(file);
+        }
+        benchmark::RegisterBenchmark(("BM_ScreenshotDraw/" + name).c_str(), screenshot, screen, Part::Draw)->Unit(ms);
+        // Encoding deflates on several threads: its CPU time is the whole process's, beside the time it takes.
+        benchmark::RegisterBenchmark(("BM_ScreenshotEncode/" + name).c_str(), screenshot, screen, Part::Encode)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(ms);
+        benchmark::RegisterBenchmark(("BM_FloorWrite/" + name).c_str(), floorWrite, pngBytes)->Unit(ms);
+        benchmark::RegisterBenchmark(("BM_Screenshot/" + name).c_str(), screenshot, screen, Part::Both)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(ms);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

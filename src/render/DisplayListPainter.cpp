@@ -30,8 +30,9 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-DisplayListPainter::DisplayListPainter(cairo_t* cr, BitmapSurfaceCache& bitmaps, std::vector<ScreenMarker>* markers)
-    : cr_(cr), bitmaps_(bitmaps), markers_(markers) {}
+DisplayListPainter::DisplayListPainter(cairo_t* cr, BitmapSurfaceCache& bitmaps, std::vector<ScreenMarker>* markers,
+    ScaledPictureCache* scaled, TextLayoutCache* layouts)
+    : cr_(cr), bitmaps_(bitmaps), markers_(markers), scaled_(scaled), layouts_(layouts) {}
 
 void DisplayListPainter::paint(const tk::DisplayList& list) {
     // The base frame stands for the state before the list; its Restore only closes groups.
@@ -61,7 +62,7 @@ void DisplayListPainter::paint(const tk::DisplayList& list) {
                        },
                        [&](const tk::ImageOp& i) { image(i); },
                        [&](const tk::TextRunOp& t) {
-                           if (!hidden()) drawTextRun(cr_, t);
+                           if (!hidden()) drawTextRun(cr_, t, layouts_);
                        },
                        [&](const tk::ViewMarkerOp& m) { marker(m); },
                    },
@@ -116,9 +117,9 @@ void DisplayListPainter::image(const tk::ImageOp& op) {
     const tk::RectF src = op.src ? op.src->intersect(whole) : whole;
     if (src.isEmpty()) return;
     if (op.ninePatch) {
-        drawNinePatch(cr_, surface, src, *op.ninePatch, op.dst);
+        drawNinePatch(cr_, surface, src, *op.ninePatch, op.dst, scaled_, op.bitmap);
     } else {
-        drawSurface(cr_, surface, src, op.dst);
+        drawSurface(cr_, surface, src, op.dst, scaled_, op.bitmap);
     }
 }
 
@@ -138,31 +139,22 @@ void DisplayListPainter::marker(const tk::ViewMarkerOp& op) {
     markers_->push_back(std::move(m));
 }
 
-void DisplayListPainter::drawSurface(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src, const tk::RectF& dst) {
+void DisplayListPainter::drawSurface(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src, const tk::RectF& dst,
+    ScaledPictureCache* scaled, const tk::BitmapPtr& picture) {
     if (src.isEmpty() || dst.isEmpty()) return;
-    const double fullWidth = cairo_image_surface_get_width(surface);
-    const double fullHeight = cairo_image_surface_get_height(surface);
-    const bool whole = src.left == 0 && src.top == 0 && src.right == fullWidth && src.bottom == fullHeight;
-    // A sub-surface keeps the sampling inside `src`, so a stretched piece does not pick up the
-    // colours of its neighbours at its edges.
-    cairo_surface_t* piece = whole ? cairo_surface_reference(surface)
-                                   : cairo_surface_create_for_rectangle(surface, src.left, src.top, src.width(), src.height());
+    if (scaled && picture) {
+        scaled->draw(cr, picture, surface, src, dst);
+        return;
+    }
     cairo_save(cr);
     rectangle(cr, dst);
     cairo_clip(cr);
-    cairo_translate(cr, dst.left, dst.top);
-    cairo_scale(cr, dst.width() / src.width(), dst.height() / src.height());
-    cairo_set_source_surface(cr, piece, 0, 0);
-    cairo_pattern_t* pattern = cairo_get_source(cr);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
-    cairo_paint(cr);
+    ScaledPictureCache::paintStretched(cr, surface, src, dst);
     cairo_restore(cr);
-    cairo_surface_destroy(piece);
 }
 
 void DisplayListPainter::drawNinePatch(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src,
-    const tk::Insets& edges, const tk::RectF& dst) {
+    const tk::Insets& edges, const tk::RectF& dst, ScaledPictureCache* scaled, const tk::BitmapPtr& picture) {
     auto clampEdges = [](float a, float b, float room) {
         a = std::max(a, 0.0f);
         b = std::max(b, 0.0f);
@@ -185,21 +177,26 @@ void DisplayListPainter::drawNinePatch(cairo_t* cr, cairo_surface_t* surface, co
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             drawSurface(cr, surface, {sx[col], sy[row], sx[col + 1], sy[row + 1]},
-                {dx[col], dy[row], dx[col + 1], dy[row + 1]});
+                {dx[col], dy[row], dx[col + 1], dy[row + 1]}, scaled, picture);
         }
     }
 }
 
-void DisplayListPainter::drawTextRun(cairo_t* cr, const tk::TextRunOp& run) {
+void DisplayListPainter::drawTextRun(cairo_t* cr, const tk::TextRunOp& run, TextLayoutCache* layouts) {
     if (run.background && tk::Color::alpha(*run.background) != 0 && run.width > 0) {
         setColor(cr, *run.background);
         cairo_rectangle(cr, run.x, run.baseline + run.ascent, run.width, run.descent - run.ascent);
         cairo_fill(cr);
     }
     if (run.text.empty() || !(run.sizePx > 0) || tk::Color::alpha(run.color) == 0) return;
-    const FontSetup& fonts = FontSetup::instance();
-    PangoLayout* layout = fonts.newLayout(run.sizePx, run.bold);
-    fonts.setText(layout, run.text, run.underline);
+    PangoLayout* layout = nullptr;
+    if (layouts) {
+        layout = layouts->layoutFor(run.text, run.sizePx, run.bold, run.underline);
+    } else {
+        const FontSetup& fonts = FontSetup::instance();
+        layout = fonts.newLayout(run.sizePx, run.bold);
+        fonts.setText(layout, run.text, run.underline);
+    }
     const double layoutBaseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
     setColor(cr, run.color);
     cairo_move_to(cr, run.x, run.baseline - layoutBaseline);

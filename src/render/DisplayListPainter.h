@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "render/BitmapSurfaceCache.h"
+#include "render/ScaledPictureCache.h"
+#include "render/TextLayoutCache.h"
 #include "toolkit/DisplayList.h"
 
 namespace render {
@@ -22,20 +24,25 @@ struct ScreenMarker {
 
 class DisplayListPainter {
 public:
-    /// `markers` may be null when no overlay is wanted.
-    DisplayListPainter(cairo_t* cr, BitmapSurfaceCache& bitmaps, std::vector<ScreenMarker>* markers);
+    /// `markers` may be null when no overlay is wanted; `scaled` keeps stretched pictures and
+    /// `layouts` laid-out text between frames (null: made afresh for every draw).
+    DisplayListPainter(cairo_t* cr, BitmapSurfaceCache& bitmaps, std::vector<ScreenMarker>* markers,
+        ScaledPictureCache* scaled = nullptr, TextLayoutCache* layouts = nullptr);
 
     /// Draws every op; a list with unbalanced Save/Restore is closed off at its end.
     void paint(const tk::DisplayList& list);
 
     /// Draws `src` of a surface stretched over `dst` (user coordinates), edges clamped so no
-    /// neighbouring pixels bleed in.
-    static void drawSurface(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src, const tk::RectF& dst);
+    /// neighbouring pixels bleed in. With `scaled` and the bitmap `picture` the surface was made
+    /// from, the stretched pixels are kept there for later frames (the same pixels).
+    static void drawSurface(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src, const tk::RectF& dst,
+        ScaledPictureCache* scaled = nullptr, const tk::BitmapPtr& picture = nullptr);
     /// A nine-patch: the given edges of `src` keep their size (shrunk in proportion when the
     /// destination is smaller than both together), the middle stretches.
     static void drawNinePatch(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src,
-        const tk::Insets& edges, const tk::RectF& dst);
-    static void drawTextRun(cairo_t* cr, const tk::TextRunOp& run);
+        const tk::Insets& edges, const tk::RectF& dst, ScaledPictureCache* scaled = nullptr,
+        const tk::BitmapPtr& picture = nullptr);
+    static void drawTextRun(cairo_t* cr, const tk::TextRunOp& run, TextLayoutCache* layouts = nullptr);
 
 private:
     struct Frame {
@@ -54,6 +61,8 @@ private:
     cairo_t* cr_;
     BitmapSurfaceCache& bitmaps_;
     std::vector<ScreenMarker>* markers_;
+    ScaledPictureCache* scaled_;
+    TextLayoutCache* layouts_;
     std::vector<Frame> frames_;
     int hiddenDepth_ = 0;
 };

@@ -49,8 +49,36 @@ std::uint32_t straight(std::uint32_t c) {
     return (a << 24) | (unmul((c >> 16) & 0xFF) << 16) | (unmul((c >> 8) & 0xFF) << 8) | unmul(c & 0xFF);
 }
 
-bool opaque(const Rows& rows) {
-    for (int y = 0; y < rows.height; ++y) {
+// How many bands a picture is deflated (and scanned) in. They depend on the picture alone, never
+// on the machine's cores, so that the same picture is the same bytes everywhere (a golden file is
+// compared byte for byte first).
+unsigned bandCount(int height) {
+    const unsigned byRows = static_cast<unsigned>(std::max(1, height / MIN_STRIP_ROWS));
+    return std::min(byRows, MAX_STRIPS);
+}
+
+int bandStart(int height, unsigned band, unsigned count) {
+    return static_cast<int>(static_cast<long long>(height) * band / count);
+}
+
+// work(i) for every band i, band 0 on this thread and each other on a thread of its own (or on
+// this one when no thread is to be had). `work` must not throw.
+template <class Work>
+void forEachBand(unsigned count, Work work) {
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < count; ++i) {
+        try {
+            threads.emplace_back([&work, i] { work(i); });
+        } catch (const std::exception&) {
+            work(i);
+        }
+    }
+    work(0);
+    for (auto& t : threads) t.join();
+}
+
+bool opaqueRows(const Rows& rows, int first, int end) {
+    for (int y = first; y < end; ++y) {
         const std::uint32_t* p = rows.row(y);
         std::uint32_t all = 0xFF000000u;
         for (int x = 0; x < rows.width; ++x) all &= p[x];
@@ -59,8 +87,32 @@ bool opaque(const Rows& rows) {
     return true;
 }
 
+// Every pixel opaque; the bands are scanned at once, as they are deflated.
+bool opaque(const Rows& rows) {
+    const unsigned count = bandCount(rows.height);
+    std::vector<char> bandOpaque(count, 0);
+    forEachBand(count, [&](unsigned i) {
+        bandOpaque[i] = opaqueRows(rows, bandStart(rows.height, i, count), bandStart(rows.height, i + 1, count)) ? 1 : 0;
+    });
+    for (char b : bandOpaque) {
+        if (!b) return false;
+    }
+    return true;
+}
+
 void convertRow(const Rows& rows, int y, bool rgb, unsigned char* out) {
     const std::uint32_t* p = rows.row(y);
+    if (rgb) {
+        // Every pixel is opaque, premultiplied or not: its colour is as it stands.
+        for (int x = 0; x < rows.width; ++x) {
+            const std::uint32_t c = p[x];
+            out[0] = static_cast<unsigned char>(c >> 16);
+            out[1] = static_cast<unsigned char>(c >> 8);
+            out[2] = static_cast<unsigned char>(c);
+            out += 3;
+        }
+        return;
+    }
     for (int x = 0; x < rows.width; ++x) {
         const std::uint32_t c = rows.premultiplied ? straight(p[x]) : p[x];
         *out++ = static_cast<unsigned char>(c >> 16);
@@ -142,26 +194,14 @@ struct Strip {
 
 // The IDAT stream of the whole picture: a zlib header, the strips' deflate data, the check value.
 bool deflatePicture(const Rows& rows, bool rgb, std::vector<unsigned char>& out) {
-    // The bands depend on the picture alone, never on the machine's cores, so that the same
-    // picture is the same bytes everywhere (a golden file is compared byte for byte first).
-    const unsigned byRows = static_cast<unsigned>(std::max(1, rows.height / MIN_STRIP_ROWS));
-    const unsigned count = std::min(byRows, MAX_STRIPS);
+    const unsigned count = bandCount(rows.height);
     std::vector<Strip> strips(count);
     for (unsigned i = 0; i < count; ++i) {
-        strips[i].first = static_cast<int>(static_cast<long long>(rows.height) * i / count);
-        strips[i].end = static_cast<int>(static_cast<long long>(rows.height) * (i + 1) / count);
+        strips[i].first = bandStart(rows.height, i, count);
+        strips[i].end = bandStart(rows.height, i + 1, count);
         strips[i].last = i + 1 == count;
     }
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < count; ++i) {
-        try {
-            threads.emplace_back([&rows, rgb, &strip = strips[i]] { strip.run(rows, rgb); });
-        } catch (const std::exception&) {
-            strips[i].run(rows, rgb);  // no thread to spare: this one does it
-        }
-    }
-    strips[0].run(rows, rgb);
-    for (auto& t : threads) t.join();
+    forEachBand(count, [&](unsigned i) { strips[i].run(rows, rgb); });
 
     std::size_t total = 2 + 4;
     uLong adler = 1;

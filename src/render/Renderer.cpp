@@ -15,6 +15,8 @@
 #include "render/DisplayListPainter.h"
 #include "render/FontSetup.h"
 #include "render/PngWriter.h"
+#include "render/ScaledPictureCache.h"
+#include "render/TextLayoutCache.h"
 
 namespace render {
 
@@ -68,6 +70,8 @@ void drawMarkers(cairo_t* cr, const std::vector<ScreenMarker>& markers) {
 
 struct Renderer::Impl {
     std::shared_ptr<BitmapCache> bitmaps;
+    ScaledPictureCache scaled;  // pictures as stretched on earlier frames
+    TextLayoutCache layouts;    // text as laid out on earlier frames
     cairo_surface_t* frame = nullptr;  // the last frame, kept for the next of the same size
     PngWriter png;
 
@@ -105,7 +109,8 @@ void Renderer::drawFrame(const std::vector<Layer>& layers, int width, int height
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
     std::vector<ScreenMarker> markers;
-    DisplayListPainter painter(cr, impl_->bitmaps->surfaces(), options_.overlay ? &markers : nullptr);
+    DisplayListPainter painter(cr, impl_->bitmaps->surfaces(), options_.overlay ? &markers : nullptr, &impl_->scaled,
+        &impl_->layouts);
     for (const auto& layer : layers) {
         if (layer.dimAmount > 0) {
             cairo_set_source_rgba(cr, 0, 0, 0, std::min(layer.dimAmount, 1.0f));
@@ -122,6 +127,7 @@ void Renderer::drawFrame(const std::vector<Layer>& layers, int width, int height
     cairo_surface_flush(surface);
     // Bitmaps dropped since the last frame free their surfaces now, not at exit.
     impl_->bitmaps->prune();
+    impl_->scaled.prune();
 }
 
 tk::Bitmap Renderer::frameBitmap() const {

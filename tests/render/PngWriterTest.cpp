@@ -126,6 +126,37 @@ TEST_F(PngWriterTest, a_tall_picture_deflated_in_bands_decodes_to_its_pixels_and
     }
 }
 
+TEST_F(PngWriterTest, one_translucent_pixel_in_any_band_keeps_the_alpha_of_the_whole_picture) {
+    // The bands are scanned for alpha each on its own: a single pixel in the first, a middle or
+    // the last band (its very last pixel included) decides for all of them.
+    struct Case {
+        const char* where;
+        int x;
+        int y;
+    };
+    const int w = 300;
+    const int h = 600;  // eight bands
+    for (const Case c : {Case{"first pixel", 0, 0}, Case{"a middle band's first row", 10, 300}, Case{"the last band", 150, 590},
+             Case{"last pixel", w - 1, h - 1}, Case{"nowhere", -1, -1}}) {
+        SCOPED_TRACE(c.where);
+        tk::Bitmap b;
+        b.width = w;
+        b.height = h;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) b.pixels.push_back(0xFF000000u | static_cast<std::uint32_t>(x * 131 + y * 7));
+        }
+        if (c.x >= 0) b.pixels[static_cast<std::size_t>(c.y) * w + c.x] = 0x80402010u;
+        const std::string bytes = writer_.encode(b);
+        ASSERT_GT(bytes.size(), 25u);
+        EXPECT_EQ(static_cast<unsigned char>(bytes[25]), c.x >= 0 ? 6 : 2);
+        const fs::path file = dir_ / "one.png";
+        ASSERT_TRUE(writer_.write(b, file));
+        const tk::BitmapPtr back = render::decodePngFile(file);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->pixels, b.pixels);
+    }
+}
+
 TEST_F(PngWriterTest, what_cannot_be_written_says_so) {
     tk::Bitmap b;
     b.width = 2;
