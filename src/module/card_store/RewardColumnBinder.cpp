@@ -35,6 +35,13 @@ void RewardColumnBinder::bindSlot(const host::FlowModelPtr& reward, const Slot& 
         slot.button->setVisibility(tk::Visibility::Visible);
         slot.claimed->setVisibility(tk::Visibility::Gone);
         builder_->pictures().bind(slot.button, pictures::tivoran_bankcard_buttonclick, REWARD_BUTTON_IMAGE_WIDTH, REWARD_BUTTON_IMAGE_HEIGHT);
+    } else {
+        // No state, or one the store does not know: the button as built, saying nothing, and no
+        // overlay. A reused column would otherwise offer the claim of the reward it showed before.
+        textOf(slot.button, "claim button").setText("");
+        slot.button->setVisibility(tk::Visibility::Visible);
+        slot.claimed->setVisibility(tk::Visibility::Gone);
+        builder_->pictures().bind(slot.button, pictures::tivoran_eachitem_button, REWARD_BUTTON_IMAGE_WIDTH, REWARD_BUTTON_IMAGE_HEIGHT);
     }
 
     textOf(slot.day, "day text").setText(reward->flowname.value_or(""));

@@ -50,6 +50,9 @@ void SelectedCardBinder::setBankCardTabData(const host::ResponseActInfoModelPtr&
     if (goods) {
         bindGoods(card, goods);
         if (gifts && !gifts->empty()) bindGift(gifts->front(), v.giftOne, *v.giftOneCount);
+    } else {
+        // Without goods there is no deadline to tell; the card viewed before had its own.
+        v.dateLine->setText(std::string());
     }
     bindRewards(groups);
 }
@@ -65,8 +68,9 @@ void SelectedCardBinder::bindGifts(const host::HostList<host::GPMGoodsDetail>& g
         return;
     }
     if (gifts->size() >= 2) {
-        for (const tk::ViewPtr& view :
-            {tk::ViewPtr(v.giftOne), tk::ViewPtr(v.giftTwo), tk::ViewPtr(v.giftOneCount), tk::ViewPtr(v.giftTwoCount)}) {
+        // The buy button as built: shown, whatever the card viewed before left it.
+        for (const tk::ViewPtr& view : {tk::ViewPtr(v.giftOne), tk::ViewPtr(v.giftTwo), tk::ViewPtr(v.giftOneCount),
+                 tk::ViewPtr(v.giftTwoCount), tk::ViewPtr(v.buyButton)}) {
             setVisibility(view, tk::Visibility::Visible);
         }
         v.giftOne->layoutParamsOrDefault().margins.left = static_cast<float>(s.marginLeftTen(TWO_GIFTS_MARGIN));
@@ -82,6 +86,13 @@ void SelectedCardBinder::bindGifts(const host::HostList<host::GPMGoodsDetail>& g
         // Centres the single gift in the summary.
         v.giftOne->layoutParamsOrDefault().margins.left = static_cast<float>(s.marginLeftTen(ONE_GIFT_MARGIN));
         v.giftOne->requestLayout();
+    } else {
+        // No gifts: none shown and the buy button as built, not what the card viewed before left.
+        for (const tk::ViewPtr& view :
+            {tk::ViewPtr(v.giftOne), tk::ViewPtr(v.giftTwo), tk::ViewPtr(v.giftOneCount), tk::ViewPtr(v.giftTwoCount)}) {
+            setVisibility(view, tk::Visibility::Invisible);
+        }
+        setVisibility(v.buyButton, tk::Visibility::Visible);
     }
 }
 
@@ -166,7 +177,12 @@ void SelectedCardBinder::bindGoods(const host::ResponseActInfoModelPtr& card, co
         return;
     }
     showBuyable();
-    if (host::isEmpty(goods->currency_type) || host::isEmpty(goods->sRealPrice)) return;
+    if (host::isEmpty(goods->currency_type) || host::isEmpty(goods->sRealPrice)) {
+        // No price to show: the price and its icon as built, not those of the card viewed before.
+        views_->price->setText(std::string());
+        pictures_->bind(views_->currencyIcon, pictures::tivoran_bankcard_leftdiamond, 60, 56);
+        return;
+    }
     const host::Text& style = card->getAct_style();
     const bool diamonds = host::isText(goods->currency_type, "1") && host::isText(style, "25");
     const bool colourDiamonds = host::isText(goods->currency_type, "4") && host::isText(style, "27");

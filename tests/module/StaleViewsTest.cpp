@@ -1,0 +1,258 @@
+// Views that lists and screens bind again for another record: a view bound with record A and then
+// with record B shows what a fresh view bound with B shows, whatever field B lacks. Each family
+// compares the two as view trees (what is shown: texts, colours, pictures, visibility, bounds),
+// for a table of records B that each lack one field of a full record A.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "StoreHarness.h"
+#include "module/gift_dialog/GiftDialog.h"
+#include "module/ids/ViewIds.h"
+#include "module/lucky_bag/LuckyBagPanel.h"
+#include "sim/runner/ViewTreeDump.h"
+#include "toolkit/TextView.h"
+
+namespace opsui::test {
+namespace {
+
+/// Takes out of a view-tree dump what nobody sees: the content of a view that is not visible.
+Json visiblePart(Json node) {
+    const std::string visibility = node.value("visibility", "");
+    if (visibility != "visible") {
+        Json kept = Json::object();
+        for (const char* key : {"type", "name", "visibility"}) {
+            if (node.contains(key)) kept[key] = node[key];
+        }
+        // The room an invisible view keeps shows in the places of the views around it.
+        return kept;
+    }
+    if (node.contains("children")) {
+        for (Json& child : node["children"]) child = visiblePart(std::move(child));
+    }
+    return node;
+}
+
+/// The view tree under `view` as the player sees it, one member a line.
+std::string seen(const tk::View& view) {
+    return sim::ViewTreeDump::text(visiblePart(sim::ViewTreeDump::node(view, 1136, 640)));
+}
+
+/// `base` without the members named in `lacking` and with those of `over` set.
+Json without(Json base, const std::vector<std::string>& lacking, const Json& over = Json::object()) {
+    for (const std::string& key : lacking) base.erase(key);
+    if (over.is_object()) base.update(over);
+    return base;
+}
+
+/// `fixture` with the network pictures of these tests, each loaded at once.
+Json withPictures(Json fixture) {
+    for (const char* name : {"prize", "name", "1", "2", "3", "4", "r", "g1", "g2", "card", "p"}) {
+        fixture["images"][std::string("https://img.test/") + name + ".png"] = {{"width", 40}, {"height", 40}, {"color", "#ff8800"}};
+    }
+    fixture["imageDelayMs"] = 0;
+    return fixture;
+}
+
+/// One record B: a name for the trace, the members it lacks and the ones it has otherwise.
+struct Lacking {
+    const char* what;
+    std::vector<std::string> lacking;
+    Json over = Json::object();
+};
+
+class StaleViewsTest : public StoreHarness {
+protected:
+    /// Lays an item view out at `width` x `height` at the origin, as a list would.
+    static tk::ViewPtr laidOut(tk::ViewPtr view, float width, float height) {
+        if (!view) throw std::logic_error("no item view was returned");
+        view->measure(tk::MeasureSpec::exactly(width), tk::MeasureSpec::exactly(height));
+        view->layout(0, 0, width, height);
+        return view;
+    }
+    /// For each record B: what `bindInto(B, fresh view)` shows must be what
+    /// `bindInto(B, bindInto(A, fresh view))` shows. `bindInto` returns the bound view.
+    void expectReuseForgetsA(const Json& a, const std::vector<Lacking>& cases,
+        const std::function<tk::ViewPtr(const Json& record, tk::ViewPtr convertView)>& bindInto) {
+        for (const Lacking& c : cases) {
+            SCOPED_TRACE(c.what);
+            const Json b = without(a, c.lacking, c.over);
+            const std::string fresh = seen(*bindInto(b, nullptr));
+            const tk::ViewPtr reused = bindInto(a, nullptr);
+            const std::string aShown = seen(*reused);
+            ASSERT_EQ(bindInto(b, reused), reused) << "the list's view is reused";
+            EXPECT_EQ(seen(*reused), fresh);
+            EXPECT_NE(aShown, fresh) << "record B is meant to look unlike record A";
+        }
+    }
+};
+
+// ---- Card store: tabs, reward columns and the selected card's summary ----
+
+TEST_F(StaleViewsTest, a_store_tab_bound_again_shows_only_its_new_card) {
+    openStore(twoCardStore());
+    const Json a = storeCard("9", "25", {{"titleicon", "5"}, {"user_finish_time", "1"}});
+    const std::vector<Lacking> cases = {
+        {"no card type", {"titleicon"}},
+        {"an unknown card type", {}, {{"titleicon", "12"}}},
+        {"no reward waiting", {"user_finish_time"}},
+    };
+    for (int selected : {0, -1}) {
+        SCOPED_TRACE(selected == 0 ? "selected" : "not selected");
+        expectReuseForgetsA(a, cases, [&](const Json& record, tk::ViewPtr convertView) {
+            return laidOut(module_->initBankCardTopItem(ctx(), 0, convertView,
+                               sim::recordFromJson<host::ResponseActInfoModel>(record, "card"), selected),
+                158, 72);
+        });
+    }
+}
+
+TEST_F(StaleViewsTest, a_reward_column_bound_again_shows_only_its_new_rewards) {
+    openStore(withPictures(twoCardStore()));
+    const Json full = reward("1", "2",
+        {{"togoods", Json::array({{{"goodname", "钻石"}, {"goodcount", "100"}, {"good_pic_url", "https://img.test/r.png"}}})}});
+    // The column's record is its group: the upper reward is varied, the lower one stays claimed.
+    const Json a = {{"upper", full}, {"lower", reward("2", "2")}};
+    const std::vector<Lacking> cases = {
+        {"a claimable reward", {}, {{"upper", without(full, {}, {{"show_type", "1"}})}}},
+        {"a reward not yet claimable", {}, {{"upper", without(full, {}, {{"show_type", "3"}})}}},
+        {"no claim state", {}, {{"upper", without(full, {"show_type"})}}},
+        {"an empty claim state", {}, {{"upper", without(full, {}, {{"show_type", ""}})}}},
+        {"an unknown claim state", {}, {{"upper", without(full, {}, {{"show_type", "7"}})}}},
+        {"no day name", {}, {{"upper", without(full, {"flowname"})}}},
+        {"no prize", {}, {{"upper", without(full, {"togoods"})}}},
+        {"a prize without count or picture", {}, {{"upper", without(full, {}, {{"togoods", Json::array({Json::object()})}})}}},
+        {"one reward only", {"lower"}},
+    };
+    expectReuseForgetsA(a, cases, [&](const Json& record, tk::ViewPtr convertView) {
+        Json group = Json::array({record["upper"]});
+        if (record.contains("lower")) group.push_back(record["lower"]);
+        tk::ViewPtr column = module_->bankCardItemUI(ctx(), 0, convertView, sim::recordListFromJson<host::FlowModel>(group, "group"), -1);
+        settle();
+        return laidOut(column, 186, 364);
+    });
+}
+
+TEST_F(StaleViewsTest, a_claim_button_without_a_claim_state_offers_no_claim) {
+    // The column showed a claimable reward; the reward it shows now has no state, and its button
+    // must not say "领取" when a tap claims nothing.
+    openStore(twoCardStore());
+    const auto column = [&](const Json& state, tk::ViewPtr convertView) {
+        Json r = reward("1", "1");
+        if (state.is_null()) r.erase("show_type");
+        else r["show_type"] = state;
+        return module_->bankCardItemUI(ctx(), 0, convertView, sim::recordListFromJson<host::FlowModel>(Json::array({r}), "group"), -1);
+    };
+    const auto viewIn = [](const tk::ViewPtr& in, int id) {
+        tk::View* view = in ? find(*in, id) : nullptr;
+        if (!view) throw std::logic_error("no such view in the column");
+        return view->shared_from_this();
+    };
+    const tk::ViewPtr reused = column("1", nullptr);
+    ASSERT_EQ(textOf(viewIn(reused, VopelBankCardItemButtonID)), "领取");
+    for (const Json& state : {Json(nullptr), Json(""), Json("0")}) {
+        SCOPED_TRACE(state.dump());
+        column("1", reused);
+        column(state, reused);
+        const tk::ViewPtr button = viewIn(reused, VopelBankCardItemButtonID);
+        EXPECT_EQ(textOf(button), "");
+        EXPECT_FALSE(shown(viewIn(reused, VopelBankCardItemGiveBgID)));
+        mark();
+        button->performClick();
+        settle();
+        EXPECT_TRUE(callsSince("DataAllRequest.AttendAct").empty());
+    }
+}
+
+/// The summary's views of the store as the player sees them: the left summary, the date line and
+/// the rules strip.
+class StoreSummaryTest : public StaleViewsTest {
+protected:
+    std::string summaryShown() const {
+        return seen(*views().summary) + seen(*views().dateLine) + seen(*views().rulesStrip);
+    }
+    /// The store opened on `first` and `second`, with the second card selected.
+    std::string secondShown(const Json& first, const Json& second) {
+        openStore(withPictures(storeFixture(Json::array({first, second}))));
+        selectCard(1);
+        return summaryShown();
+    }
+};
+
+TEST_F(StoreSummaryTest, the_summary_of_a_card_selected_after_another_shows_only_the_new_card) {
+    // A full card: two gifts with pictures, a card picture, bought once of two, in diamonds.
+    const Json gifts = Json::array({{{"sItemId", "1"}, {"iPacketNum", "5"}, {"sGoodsPic", "https://img.test/g1.png"}},
+        {{"sItemId", "2"}, {"iPacketNum", "7"}, {"sGoodsPic", "https://img.test/g2.png"}}});
+    const Json a = storeCard("1", "25", {{"pic_url", "https://img.test/card.png"}},
+        {{"cur_buy_num", "1"}, {"max_buy_num", "2"}, {"detail", gifts}});
+    const Json goods = a["data"][0];
+    const auto card = [&](Json cardOver, Json goodsOver, const std::vector<std::string>& goodsLacking = {}) {
+        const bool ownData = cardOver.contains("data");
+        Json c = without(a, {}, cardOver);
+        c["act_id"] = "2";
+        c["info_id"] = "502";
+        if (!ownData) c["data"] = Json::array({without(goods, goodsLacking, goodsOver)});
+        return c;
+    };
+    const Json oneGift = Json::array({gifts[0]});
+    struct Case {
+        const char* what;
+        Json b;
+    };
+    const Case cases[] = {
+        {"no card picture", card({{"pic_url", ""}}, {})},
+        {"no goods record", card({{"data", Json::array()}}, {})},
+        {"no gift list", card({}, {}, {"detail"})},
+        {"an empty gift list", card({}, {{"detail", Json::array()}})},
+        {"one gift", card({}, {{"detail", oneGift}})},
+        {"gifts without count or picture", card({}, {{"detail", Json::array({{{"sItemId", "1"}}, {{"sItemId", "2"}}})}})},
+        {"a currency the store does not sell for", card({}, {{"currency_type", "2"}})},
+        {"one gift in a currency the store does not sell for", card({}, {{"currency_type", "2"}, {"detail", oneGift}})},
+        {"no currency", card({}, {}, {"currency_type"})},
+        {"no price", card({}, {}, {"sRealPrice"})},
+        {"bought out", card({}, {{"cur_buy_num", "2"}})},
+        {"no bought count", card({}, {}, {"cur_buy_num"})},
+        {"no purchase deadline", card({}, {{"cur_buy_num", "0"}}, {"dtEndTime"})},
+        {"no rewards", card({{"flow_list", Json::array()}}, {})},
+    };
+    // Every card viewed before B, not only the full one: each leaves other views behind. B is
+    // the first card, so the store's opening binds it into fresh views.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json cards = Json::array({c.b, a});
+        for (const Case& before : cases) cards.push_back(before.b);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            cards[i]["act_id"] = std::to_string(i + 1);
+            cards[i]["info_id"] = "50" + std::to_string(i + 1);
+        }
+        openStore(withPictures(storeFixture(cards)));
+        const std::string fresh = summaryShown();
+        for (int i = 1; i < static_cast<int>(cards.size()); ++i) {
+            SCOPED_TRACE("viewed before: " + std::string(i == 1 ? "the full card" : cases[i - 2].what));
+            selectCard(i);
+            selectCard(0);
+            EXPECT_EQ(summaryShown(), fresh);
+        }
+    }
+}
+
+TEST_F(StoreSummaryTest, a_two_gift_card_in_a_currency_the_store_does_not_sell_for_offers_its_buy_button) {
+    // The buy button then tells the player the currency is not sold here; before, it kept what
+    // the card viewed before left: hidden after a card of one gift or of no goods.
+    const Json unsold = storeCard("2", "25", {}, {{"currency_type", "2"}});
+    const Json oneGift = storeCard("1", "27", {}, {{"detail", Json::array({{{"sItemId", "1"}, {"iPacketNum", "5"}}})}, {"currency_type", "2"}});
+    const Json noGoods = storeCard("1", "25", {{"data", Json::array()}});
+    for (const Json& before : {oneGift, noGoods}) {
+        SCOPED_TRACE(before.dump());
+        secondShown(before, unsold);
+        EXPECT_TRUE(shown(views().buyButton));
+        EXPECT_TRUE(shown(views().giftTwo));
+        EXPECT_FALSE(shown(views().currencyIcon));
+    }
+}
+
+}  // namespace
+}  // namespace opsui::test
