@@ -90,6 +90,39 @@ protected:
     }
 };
 
+// ---- Lucky-bag cards ----
+
+TEST_F(StaleViewsTest, a_lucky_bag_card_bound_again_shows_only_its_new_goods) {
+    load(withPictures(panelFixture(Json::array({activity("1", "14")}), Json::array())));
+    call("switchModule", {ctx(), dir()});
+    ASSERT_TRUE(module_->screens().luckyBagPanel->eachPanelInitUI(ctx(), dir()));
+    // Sold out in money, a total limit, four contents, both pictures.
+    const Json a = {{"iGoodsId", "1"}, {"sGoodsName", "福袋"}, {"iActionId", "a1"}, {"sRealPrice", "650"},
+        {"currency_type", "2"}, {"cur_buy_num", "3"}, {"max_buy_num", "3"}, {"limittype", "0"},
+        {"sGoodsPic", R"({"pic_url":"https://img.test/prize.png","fudai_img":"https://img.test/name.png"})"},
+        {"detail", Json::array({{{"sGoodsPic", "https://img.test/1.png"}, {"sGoodsName", "金币"}},
+                       {{"sGoodsPic", "https://img.test/2.png"}, {"sGoodsName", "钻石"}},
+                       {{"sGoodsPic", "https://img.test/3.png"}, {"sGoodsName", "宝石"}},
+                       {{"sGoodsPic", "https://img.test/4.png"}, {"sGoodsName", "坐骑"}}})}};
+    const std::vector<Lacking> cases = {
+        {"no pictures", {"sGoodsPic"}},
+        {"no currency", {"currency_type"}},
+        {"an unknown currency", {}, {{"currency_type", "4"}}},
+        {"no price", {"sRealPrice"}},
+        {"no bought count", {"cur_buy_num"}},
+        {"no limit", {"max_buy_num"}},
+        {"no limit type", {"limittype"}},
+        {"an unknown limit type, not sold out", {}, {{"limittype", "5"}, {"cur_buy_num", "1"}}},
+        {"no contents", {"detail"}},
+        {"contents without icon or name", {}, {{"detail", Json::array({Json::object(), Json::object()})}}},
+    };
+    expectReuseForgetsA(a, cases, [&](const Json& record, tk::ViewPtr convertView) {
+        tk::ViewPtr card = module_->vopelEachItem(ctx(), 0, convertView, sim::recordFromJson<host::GoodsModel>(record, "goods"), -1);
+        settle();
+        return laidOut(card, 258, 422);
+    });
+}
+
 // ---- Card store: tabs, reward columns and the selected card's summary ----
 
 TEST_F(StaleViewsTest, a_store_tab_bound_again_shows_only_its_new_card) {

@@ -85,30 +85,49 @@ void LuckyBagCardBinder::bindPrice(
     const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
     const Scaling& s = ctx_->scaling();
     card.price->setText(LuckyBagTexts::priceText(data->currency_type, data->sRealPrice));
-    if (host::isEmpty(data->currency_type) || host::isEmpty(data->sRealPrice)) return;
-    auto icon = [&](const Picture& picture, double width, double height, double top) {
+    // The picture is decoded at `pictureWidth` x `height` (the view's width unless given).
+    auto icon = [&](const Picture& picture, double width, double height, double top, double pictureWidth = 0) {
         tk::LayoutParams params = card.currencyIcon->layoutParamsOrDefault();
         params.width = static_cast<float>(s.marginLeftTen(width));
         params.height = static_cast<float>(s.marginLeftTen(height));
         params.margins.top = static_cast<float>(s.marginLeftTen(top));
         card.currencyIcon->setLayoutParams(params);
-        pictures_.bind(card.currencyIcon, picture, width, height);
+        pictures_.bind(card.currencyIcon, picture, pictureWidth > 0 ? pictureWidth : width, height);
     };
-    if (*data->currency_type == "2") {
+    const bool priced = !host::isEmpty(data->currency_type) && !host::isEmpty(data->sRealPrice);
+    if (priced && *data->currency_type == "2") {
         icon(pictures::tivoran_eachitem_moneyyuan, MONEY_ICON_WIDTH, MONEY_ICON_HEIGHT,
             MONEY_ICON_TOP);
-    } else if (*data->currency_type == "1") {
+    } else if (priced && *data->currency_type == "1") {
         icon(pictures::tivoran_eachitem_zhuanshi, CARD_DIAMOND_ICON_WIDTH, CARD_ICON_HEIGHT,
             CARD_ICON_TOP);
+    } else {
+        // No price to show: the icon as the card was built, not the one of the goods a reused
+        // card showed before.
+        icon(pictures::tivoran_eachitem_zhuanshi, CARD_ICON_WIDTH, CARD_ICON_HEIGHT, CARD_ICON_TOP,
+            CARD_DIAMOND_ICON_WIDTH);
     }
 }
 
 void LuckyBagCardBinder::bindCounter(
     const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
     const Scaling& s = ctx_->scaling();
+    // The buy button's look: sold out or available, the banner only when sold out.
+    auto look = [&](bool soldOut, const std::string& limitType) {
+        const Look& shown = soldOut ? SOLD_OUT : AVAILABLE;
+        pictures_.bind(card.buyButton, shown.button, CARD_BUY_IMAGE_WIDTH, CARD_BUY_HEIGHT);
+        card.label->setTextColor(tk::Color::parseColor(shown.label));
+        card.separator->setBackgroundColor(tk::Color::parseColor(shown.separator));
+        card.price->setTextColor(tk::Color::parseColor(shown.price));
+        if (soldOut) card.banner->setText(limitType == "0" ? "已达购买上限" : "今日已达购买上限");
+        show(card.banner, soldOut);
+    };
     if (!data->cur_buy_num || !data->max_buy_num || !data->limittype) {
         card.count->setText(std::string());
         show(card.counter, false);
+        // Nothing says the goods are sold out: a reused card must not keep the grey button and
+        // the banner of the goods it showed before.
+        look(false, std::string());
         return;
     }
     const std::string& bought = *data->cur_buy_num;
@@ -131,21 +150,16 @@ void LuckyBagCardBinder::bindCounter(
     if (limitType == "0") {
         show(card.dayMark, false);
         counterLook(pictures::tivoran_eachitem_purchase, TOTAL_COUNTER_WIDTH);
-    } else if (limitType == "2") {
+    } else {
+        // A daily limit, and any type the card does not know: the counter as built, day mark
+        // included, not the one of the goods a reused card showed before.
         show(card.dayMark, true);
         counterLook(pictures::tivoran_eachitem_unpurchase, CARD_COUNTER_WIDTH);
     }
     show(card.counter, true);
 
     // Sold out only at the limit exactly: a count above it still sells.
-    const bool soldOut = LuckyBagTexts::sameCount(bought, *data->max_buy_num);
-    const Look& look = soldOut ? SOLD_OUT : AVAILABLE;
-    pictures_.bind(card.buyButton, look.button, CARD_BUY_IMAGE_WIDTH, CARD_BUY_HEIGHT);
-    card.label->setTextColor(tk::Color::parseColor(look.label));
-    card.separator->setBackgroundColor(tk::Color::parseColor(look.separator));
-    card.price->setTextColor(tk::Color::parseColor(look.price));
-    if (soldOut) card.banner->setText(limitType == "0" ? "已达购买上限" : "今日已达购买上限");
-    show(card.banner, soldOut);
+    look(LuckyBagTexts::sameCount(bought, *data->max_buy_num), limitType);
 }
 
 void LuckyBagCardBinder::bindRows(

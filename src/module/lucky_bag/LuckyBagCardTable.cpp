@@ -28,7 +28,6 @@ constexpr double BUY_WIDTH = 182;
 constexpr double BUY_BELOW_CARD = 2;
 constexpr double BUY_PADDING_LEFT = 10;
 constexpr double BUY_PADDING_BOTTOM = 7;
-constexpr double ICON_WIDTH = 30;
 constexpr double SEPARATOR_WIDTH = 2;
 constexpr double SEPARATOR_INSET = 7;
 constexpr double LABEL_WIDTH = 70;
@@ -166,7 +165,7 @@ ViewTable makeTable() {
                                                 {.view = handle<&V::currencyIcon>(),
                                                     .id = eachBuyZhuanshiID,
                                                     .picture = pictures::tivoran_eachitem_zhuanshi,
-                                                    .size = {ICON_WIDTH, CARD_ICON_HEIGHT},
+                                                    .size = {CARD_ICON_WIDTH, CARD_ICON_HEIGHT},
                                                     .pictureSize =
                                                         DesignSize{CARD_DIAMOND_ICON_WIDTH,
                                                             CARD_ICON_HEIGHT},

@@ -13,6 +13,7 @@ inline constexpr double CARD_NAME_IMAGE_WIDTH = 174;
 inline constexpr double CARD_NAME_IMAGE_HEIGHT = 37;
 inline constexpr double CARD_BUY_IMAGE_WIDTH = 178;
 inline constexpr double CARD_BUY_HEIGHT = 52;
+inline constexpr double CARD_ICON_WIDTH = 30;
 inline constexpr double CARD_DIAMOND_ICON_WIDTH = 31;
 inline constexpr double CARD_ICON_HEIGHT = 25;
 inline constexpr double CARD_ICON_TOP = 10;
