@@ -90,6 +90,33 @@ protected:
     }
 };
 
+// ---- Activities rows ----
+
+TEST_F(StaleViewsTest, an_activities_row_bound_again_shows_only_its_new_activity) {
+    load(panelFixture(Json::array(), Json::array()));
+    call("loadScreenDpiAndResource", {ctx()});
+    module_->panel().dir = dir();
+    const Json a = activity("1", "14", {{"act_title", "全部都有"}, {"titleicon", "1"}, {"realicon", "1"},
+                                             {"user_finish_time", "1"}});
+    const std::vector<Lacking> cases = {
+        {"no title", {"act_title"}},
+        {"no badge code", {"realicon"}},
+        {"an unknown badge code", {}, {{"realicon", "3"}}},
+        {"no kind", {"titleicon"}},
+        {"another kind", {}, {{"titleicon", "2"}}},
+        {"no red point flag", {"user_finish_time"}},
+        {"nothing of them", {"act_title", "realicon", "titleicon", "user_finish_time"}},
+    };
+    for (int selected : {0, -1}) {
+        SCOPED_TRACE(selected == 0 ? "highlighted" : "not highlighted");
+        expectReuseForgetsA(a, cases, [&](const Json& record, tk::ViewPtr convertView) {
+            return laidOut(module_->initHomeItem(ctx(), 0, convertView,
+                               sim::recordFromJson<host::ResponseActInfoModel>(record, "row"), selected),
+                365, 98);
+        });
+    }
+}
+
 // ---- Lucky-bag cards ----
 
 TEST_F(StaleViewsTest, a_lucky_bag_card_bound_again_shows_only_its_new_goods) {
@@ -285,6 +312,35 @@ TEST_F(StoreSummaryTest, a_two_gift_card_in_a_currency_the_store_does_not_sell_f
         EXPECT_TRUE(shown(views().giftTwo));
         EXPECT_FALSE(shown(views().currencyIcon));
     }
+}
+
+// ---- Gift-received dialog ----
+
+TEST_F(StaleViewsTest, the_gift_cells_shown_again_show_only_the_new_goods) {
+    const auto gifts = [](const Json& goods) { return sim::recordListFromJson<host::PrizeModel>(goods, "goods"); };
+    const auto shownAfter = [&](const std::vector<Json>& showings) {
+        load(withPictures(panelFixture(Json::array({activity("1", "14")}), Json::array())));
+        call("switchModule", {ctx(), dir()});
+        for (const Json& goods : showings) {
+            module_->setAndshowGiftDetialDialog(ctx(), dir(), gifts(goods), std::nullopt);
+            advance(3000);
+        }
+        return seen(*dynamic_cast<GiftDialog&>(*module_->screens().giftDialog).panel());
+    };
+    const Json full = {{"goodname", "钻石"}, {"goodcount", "3"}, {"good_pic_url", "https://img.test/p.png"}};
+    const Json a = Json::array({full, full, full, full});
+    const std::vector<Lacking> cases = {
+        {"no picture", {"good_pic_url"}},
+        {"no name", {"goodname"}},
+        {"no count", {"goodcount"}},
+        {"an empty count", {}, {{"goodcount", ""}}},
+    };
+    for (const Lacking& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Json b = Json::array({without(full, c.lacking, c.over), without(full, c.lacking, c.over)});
+        EXPECT_EQ(shownAfter({a, b}), shownAfter({b}));
+    }
+    EXPECT_EQ(shownAfter({a, Json::array()}), shownAfter({Json::array()})) << "no goods";
 }
 
 }  // namespace
