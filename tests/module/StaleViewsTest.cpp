@@ -9,37 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "SeenViews.h"
 #include "StoreHarness.h"
 #include "module/gift_dialog/GiftDialog.h"
 #include "module/ids/ViewIds.h"
 #include "module/lucky_bag/LuckyBagPanel.h"
-#include "sim/runner/ViewTreeDump.h"
 #include "toolkit/TextView.h"
 
 namespace opsui::test {
 namespace {
-
-/// Takes out of a view-tree dump what nobody sees: the content of a view that is not visible.
-Json visiblePart(Json node) {
-    const std::string visibility = node.value("visibility", "");
-    if (visibility != "visible") {
-        Json kept = Json::object();
-        for (const char* key : {"type", "name", "visibility"}) {
-            if (node.contains(key)) kept[key] = node[key];
-        }
-        // The room an invisible view keeps shows in the places of the views around it.
-        return kept;
-    }
-    if (node.contains("children")) {
-        for (Json& child : node["children"]) child = visiblePart(std::move(child));
-    }
-    return node;
-}
-
-/// The view tree under `view` as the player sees it, one member a line.
-std::string seen(const tk::View& view) {
-    return sim::ViewTreeDump::text(visiblePart(sim::ViewTreeDump::node(view, 1136, 640)));
-}
 
 /// `base` without the members named in `lacking` and with those of `over` set.
 Json without(Json base, const std::vector<std::string>& lacking, const Json& over = Json::object()) {
