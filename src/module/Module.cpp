@@ -192,8 +192,17 @@ void Module::closePrompts() {
 }
 
 void Module::onDestory() {
-    bothInOrder([this] { screens_.activitiesPanel->onPanelDestory(); },
-        [this] { screens_.bankCard->destoryBankCardView(); });
+    // The release one screen's close asked for is a destroy of every screen: while it runs it is
+    // still counted, so a screen shown since, whichever closed, leaves itself; then it is done.
+    const bool releaseDue = state_.releases.releasesDue > 0;
+    bothInOrder(
+        [this] {
+            bothInOrder([this] { screens_.activitiesPanel->onPanelDestory(); },
+                [this] { screens_.bankCard->destoryBankCardView(); });
+        },
+        [this, releaseDue] {
+            if (releaseDue) --state_.releases.releasesDue;
+        });
 }
 
 void Module::netWorkBroadcastReceiverBack(const host::Text& funcType, const host::ResponseModelPtr& mod,

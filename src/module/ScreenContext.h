@@ -26,6 +26,7 @@ struct ModuleState {
     StoreState store;
     DialogHandles dialogs;
     TransactionState transactions;
+    ReleaseState releases;
 };
 
 /// The module's services, as the screens build with them.
@@ -62,6 +63,7 @@ public:
     StoreState& store() const { return state_->store; }
     DialogHandles& dialogs() const { return state_->dialogs; }
     TransactionState& transactions() const { return state_->transactions; }
+    ReleaseState& releases() const { return state_->releases; }
 
     /// The other screens, each behind the interface its callers use.
     ScreenRoutes& screens() const { return *screens_; }

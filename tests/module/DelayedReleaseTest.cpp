@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include "ActivitiesHarness.h"
 #include "SeenViews.h"
+#include "StoreHarness.h"
 
 namespace opsui::test {
 namespace {
 
-class DelayedReleaseTest : public ActivitiesHarness {
+class DelayedReleaseTest : public StoreHarness {
 protected:
     /// The activities panel as the player sees it; "<not shown>" when it is not on the screen.
     std::string panelShown() const {
         const auto& root = panel().root();
+        return root && root->parent() ? seen(*root) : std::string("<not shown>");
+    }
+    /// The store as the player sees it; "<not shown>" when it is not on the screen.
+    std::string storeShown() const {
+        const auto& root = views().root;
         return root && root->parent() ? seen(*root) : std::string("<not shown>");
     }
     void tapClose() {
@@ -58,6 +63,44 @@ TEST_F(DelayedReleaseTest, the_activities_panel_opened_again_before_its_release_
         open();
         EXPECT_EQ(panelShown(), first);
     }
+}
+
+TEST_F(DelayedReleaseTest, the_release_one_screen_asked_for_leaves_the_other_screen_shown) {
+    // The host's release is one destroy of every screen: the one a close asked for must not take
+    // the other screen, opened since, from under the player.
+    Json fixture = panelFixture(Json::array({activity("1", "14")}), Json::array());
+    fixture["switches"]["fukubukuro_switch"] = "1";
+    fixture["host"]["dataMap"]["22034"] = Json::array({storeCard("1", "25")});
+
+    // Each screen as its first opening shows it.
+    load(fixture);
+    open();
+    const std::string panel = panelShown();
+    ASSERT_NE(panel, "<not shown>");
+    load(fixture);
+    openStore();
+    const std::string store = storeShown();
+    ASSERT_NE(store, "<not shown>");
+
+    // The store closed, the panel opened: the store's release leaves the panel.
+    load(fixture);
+    openStore();
+    tap(*views().closeButton);
+    ASSERT_EQ(storeShown(), "<not shown>");
+    advance(10000);
+    open();
+    advance(30000);
+    EXPECT_EQ(panelShown(), panel);
+
+    // The panel closed, the store opened: the panel's release leaves the store.
+    load(fixture);
+    open();
+    tapClose();
+    ASSERT_EQ(panelShown(), "<not shown>");
+    advance(10000);
+    openStore();
+    advance(30000);
+    EXPECT_EQ(storeShown(), store);
 }
 
 }  // namespace

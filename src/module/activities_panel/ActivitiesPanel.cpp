@@ -272,7 +272,7 @@ void ActivitiesPanel::onCloseClick() {
         host.reportUtil().errorReport("activitiesPanel 关闭按钮", host::ReportContants::ERR_UI_CLOSE);
         host.tivoranCallBack().actMainClose();
     }
-    ++pendingReleases_;
+    ++ctx_->releases().releasesDue;
     host.tivoranManager().addTimerClearMemTask(CLEAR_MEMORY_DELAY_MS);
 }
 
@@ -298,14 +298,11 @@ void ActivitiesPanel::closeActivityPanel() {
 
 void ActivitiesPanel::onPanelDestory() {
     const Log& log = ctx_->log();
-    // The release a close asked for comes as a destroy some time later; a panel opened again in
-    // the meantime is the player's and is left alone. A destroy with no release due is a real one.
-    if (pendingReleases_ > 0) {
-        --pendingReleases_;
-        if (isAttached()) {
-            log.plLogDebug("onDestory: the panel was opened again, the delayed release leaves it");
-            return;
-        }
+    // The release a close asked for comes as a destroy some time later; a panel opened in the
+    // meantime is the player's and is left alone. A destroy with no release due is a real one.
+    if (ctx_->releases().releasesDue > 0 && isAttached()) {
+        log.plLogDebug("onDestory: the panel was opened again, the delayed release leaves it");
+        return;
     }
     log.plLogDebug("onDestory begin");
     itemPosition_ = 0;

@@ -97,8 +97,6 @@ private:
     host::HostList<host::ResponseActInfoModel> adverts_;
     int itemPosition_ = 0;
     int clickNumber_ = 0;
-    /// Closes whose delayed release (a destroy from the host's timer) has not come yet.
-    int pendingReleases_ = 0;
     std::shared_ptr<host::myTimerUpTimer> clock_;
 };
 

@@ -49,6 +49,14 @@ struct DialogHandles {
     std::shared_ptr<tk::Dialog> vopelBankCardGetDialog;
 };
 
+/// The host's memory release: a close asks for it, and it comes back later as a destroy of every
+/// screen.
+struct ReleaseState {
+    /// Releases asked for whose destroy has not come yet. While the destroy that is one of them
+    /// runs, it is still counted, so that each screen can tell it from a real destroy.
+    int releasesDue = 0;
+};
+
 /// The origin of the outstanding store request: "-1" none, "1" diamond card, "4" colour diamonds.
 struct TransactionState {
     std::string ATTEND_ACT_TYPE = "-1";

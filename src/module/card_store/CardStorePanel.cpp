@@ -425,19 +425,16 @@ void CardStorePanel::closeVopelBandCard() {
     store.isShowing = StoreExposure::Closed;
     screen_->events().storeClosed();
     log.plLogDebug("bankCardActivity close report is success");
-    ++pendingReleases_;
+    ++screen_->releases().releasesDue;
     screen_->host().tivoranManager().addTimerClearMemTask(DESTROY_DELAY);
 }
 
 void CardStorePanel::destoryBankCardView() {
-    // The release a close asked for comes as a destroy some time later; a store opened again in
-    // the meantime is the player's and is left alone. A destroy with no release due is a real one.
-    if (pendingReleases_ > 0) {
-        --pendingReleases_;
-        if (isAttached()) {
-            screen_->log().plLogDebug("destoryBankCardView: the store was opened again, the delayed release leaves it");
-            return;
-        }
+    // The release a close asked for comes as a destroy some time later; a store opened in the
+    // meantime is the player's and is left alone. A destroy with no release due is a real one.
+    if (screen_->releases().releasesDue > 0 && isAttached()) {
+        screen_->log().plLogDebug("destoryBankCardView: the store was opened again, the delayed release leaves it");
+        return;
     }
     builder_.release(cardStoreContentRelease(), views_);
     columns_.release();

@@ -98,8 +98,6 @@ private:
     SelectedCardBinder binder_;
     CardStoreActions actions_;
     std::shared_ptr<host::HandlerUtil> handler_;
-    /// Closes whose delayed release (a destroy from the host's timer) has not come yet.
-    int pendingReleases_ = 0;
 };
 
 }  // namespace opsui
