@@ -28,7 +28,7 @@ Json without(Json base, const std::vector<std::string>& lacking, const Json& ove
 
 /// `fixture` with the network pictures of these tests, each loaded at once.
 Json withPictures(Json fixture) {
-    for (const char* name : {"prize", "name", "1", "2", "3", "4", "r", "g1", "g2", "card", "p"}) {
+    for (const char* name : {"prize", "name", "1", "2", "3", "4", "r", "g1", "g2", "card", "p", "n", "ad1", "ad2"}) {
         fixture["images"][std::string("https://img.test/") + name + ".png"] = {{"width", 40}, {"height", 40}, {"color", "#ff8800"}};
     }
     fixture["imageDelayMs"] = 0;
@@ -92,6 +92,63 @@ TEST_F(StaleViewsTest, an_activities_row_bound_again_shows_only_its_new_activity
                                sim::recordFromJson<host::ResponseActInfoModel>(record, "row"), selected),
                 365, 98);
         });
+    }
+}
+
+// ---- Activities panel's pages ----
+
+TEST_F(StaleViewsTest, the_notice_page_bound_again_shows_only_its_new_activity) {
+    const Json a = activity("1", "14", {{"act_title", "全部都有"}, {"pic_url", "https://img.test/n.png"}});
+    const std::vector<Lacking> cases = {
+        {"no picture", {"pic_url"}},
+        {"no picture and no title", {"pic_url", "act_title"}},
+        {"no content", {"act_content"}},
+        {"no picture and no content", {"pic_url", "act_content"}},
+        {"no jump address", {"jumpurl"}},
+        {"nothing of them", {"act_title", "pic_url", "act_content", "jumpurl"}},
+    };
+    const auto noticeShown = [&] { return seen(*notice().root()); };
+    for (const Lacking& c : cases) {
+        SCOPED_TRACE(c.what);
+        // B first: the opening binds it into the fresh page; then A, then B again.
+        const Json b = without(a, c.lacking, c.over);
+        load(withPictures(panelFixture(Json::array({without(b, {}, {{"act_id", "2"}}), a}), Json::array())));
+        open();
+        const std::string fresh = noticeShown();
+        const auto& list = panel().listView();
+        tap(*list->childAt(1));
+        ASSERT_NE(noticeShown(), fresh) << "record B is meant to look unlike record A";
+        tap(*list->childAt(0));
+        EXPECT_EQ(noticeShown(), fresh);
+    }
+}
+
+TEST_F(StaleViewsTest, the_carousel_bound_again_shows_only_its_new_adverts) {
+    const Json first = activity("a1", "4", {{"pic_url", "https://img.test/ad1.png"}});
+    const Json second = activity("a2", "4", {{"pic_url", "https://img.test/ad2.png"}});
+    const Json a = Json::array({first, second});
+    const struct {
+        const char* what;
+        Json b;
+    } cases[] = {
+        {"one advert", Json::array({first})},
+        {"an advert without picture", Json::array({without(second, {"pic_url"})})},
+        {"two adverts, the first without picture", Json::array({without(first, {"pic_url"}), second})},
+    };
+    const Json activities = Json::array({activity("1", "14")});
+    const auto carouselShown = [&] { return seen(*carousel().root()); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(withPictures(panelFixture(activities, c.b)));
+        open();
+        const std::string fresh = carouselShown();
+        load(withPictures(panelFixture(activities, a)));
+        open();
+        ASSERT_NE(carouselShown(), fresh) << "adverts B are meant to look unlike adverts A";
+        // A refresh right after the opening binds the carousel again: the panel keeps it for a refresh.
+        host_->applyFixture(sim::parseFixture({{"host", {{"dataMap", {{"20111", c.b}}}}}}, "patch.json"));
+        call("dataBindToView");
+        EXPECT_EQ(carouselShown(), fresh);
     }
 }
 
