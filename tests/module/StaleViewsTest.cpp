@@ -14,6 +14,7 @@
 #include "module/gift_dialog/GiftDialog.h"
 #include "module/ids/ViewIds.h"
 #include "module/lucky_bag/LuckyBagPanel.h"
+#include "toolkit/Dialog.h"
 #include "toolkit/TextView.h"
 
 namespace opsui::test {
@@ -150,6 +151,33 @@ TEST_F(StaleViewsTest, the_carousel_bound_again_shows_only_its_new_adverts) {
         call("dataBindToView");
         EXPECT_EQ(carouselShown(), fresh);
     }
+}
+
+TEST_F(StaleViewsTest, the_lucky_bag_detail_dialog_opened_again_shows_only_its_new_activity) {
+    // Lucky bags outside their time window open the detail dialog with the activity's picture.
+    const Json later = {{"act_beg_time", NOW + 86400}, {"act_end_time", NOW + 2 * 86400}};
+    const Json a = activity("1", "14", without(later, {}, {{"pic_url", "https://img.test/n.png"}}));
+    const Json b = activity("2", "14", later);
+    const auto detailShown = [&] {
+        const auto& dialog = module_->dialogs().eachNoBegindialog;
+        if (!dialog || !dialog->isShowing()) throw std::logic_error("the detail dialog is not shown");
+        return seen(dialog->decorView());
+    };
+    load(withPictures(panelFixture(Json::array({b, a}), Json::array())));
+    open();
+    tap(*notice().goButton());
+    const std::string fresh = detailShown();
+    const auto tapOk = [&] { tap(*module_->dialogs().eachNoBegindialog->decorView().findViewById(eachOkButtonID)); };
+
+    tapOk();
+    const auto& list = panel().listView();
+    tap(*list->childAt(1));
+    tap(*notice().goButton());
+    ASSERT_NE(detailShown(), fresh) << "record B is meant to look unlike record A";
+    tapOk();
+    tap(*list->childAt(0));
+    tap(*notice().goButton());
+    EXPECT_EQ(detailShown(), fresh) << "the picture of the activity shown before stays";
 }
 
 // ---- Lucky-bag cards ----
