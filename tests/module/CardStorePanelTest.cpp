@@ -403,11 +403,11 @@ TEST_F(CardStorePanelTest, the_card_type_picture_comes_from_the_given_directory)
         const char* source;
     };
     for (const Case& c : {Case{"3", "file:tivoran_bankcard_jp1.png"}, Case{std::nullopt, "file:tivoran_bankcard_jp6.png"},
-             Case{"9", "file:tivoran_bankcard_jp7.png"}, Case{"10", "file:tivoran_bankcard_jp7.png"}}) {
+             Case{"9", "file:tivoran_bankcard_jp7.png"}, Case{"10", ""}}) {
         SCOPED_TRACE(c.id.value_or("absent"));
         store().getBankingCardTypePic(c.id, image, dir());
-        ASSERT_TRUE(image->drawable());
-        EXPECT_EQ(image->drawable()->source(), c.source);
+        // An id outside the table shows no picture, not the one set before.
+        EXPECT_EQ(image->drawable() ? image->drawable()->source() : std::string(), c.source);
     }
     store().getBankingCardTypePic("3", nullptr, dir());
 }

@@ -406,5 +406,26 @@ TEST_F(StaleViewsTest, the_gift_cells_shown_again_show_only_the_new_goods) {
     EXPECT_EQ(shownAfter({a, Json::array()}), shownAfter({Json::array()})) << "no goods";
 }
 
+// ---- Reward-claimed screen ----
+
+TEST_F(StaleViewsTest, the_reward_screen_shown_again_shows_only_the_new_card_type) {
+    // Ids whose name is found by number but whose picture is looked up as written.
+    for (const char* type : {"08", "5.0"}) {
+        SCOPED_TRACE(type);
+        const auto shownAfter = [&](const std::vector<std::string>& types) {
+            loadPrompts();
+            for (const std::string& t : types) {
+                module_->store().BankCardTypeModel_Type = t;
+                EXPECT_TRUE(rewardScreen().showRewardScreen(ctx(), dir()).ok);
+                settle();
+            }
+            return seen(rewardWindow()->decorView());
+        };
+        const std::string fresh = shownAfter({type});
+        ASSERT_NE(shownAfter({"6"}), fresh) << "the card type B is meant to look unlike card type A";
+        EXPECT_EQ(shownAfter({"6", type}), fresh);
+    }
+}
+
 }  // namespace
 }  // namespace opsui::test

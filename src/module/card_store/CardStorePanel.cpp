@@ -390,7 +390,12 @@ void CardStorePanel::getBankingCardTypePic(const host::Text& typeId, const tk::V
     const host::Text& resourceDir) {
     if (!imageView) return;
     const BankingCardTypeModel* type = BankingCardTypeModel::byId(typeId);
-    if (!type) return;
+    if (!type) {
+        // An id outside the table shows no picture: the reward screen's view would otherwise
+        // keep the type picture of the card it showed before.
+        if (auto* image = dynamic_cast<tk::ImageView*>(imageView.get())) image->setImageDrawable(nullptr);
+        return;
+    }
     PictureBinder(*screen_, resourceDir)
         .bind(imageView, type->picture(), BankingCardTypeModel::PICTURE_WIDTH, BankingCardTypeModel::PICTURE_HEIGHT,
             PictureAs::Image);
