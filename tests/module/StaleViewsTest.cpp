@@ -213,6 +213,43 @@ TEST_F(StaleViewsTest, a_lucky_bag_card_bound_again_shows_only_its_new_goods) {
     });
 }
 
+TEST_F(StaleViewsTest, the_lucky_bag_panel_opened_again_shows_only_its_new_activity) {
+    const Json bag = {{"iGoodsId", "1"}, {"sGoodsName", "福袋"}, {"iActionId", "a1"}, {"sRealPrice", "600"},
+        {"currency_type", "1"}, {"cur_buy_num", "0"}, {"max_buy_num", "3"}, {"limittype", "2"}};
+    const Json a = activity("1", "14", {{"data", Json::array({bag, bag, bag})}});
+    const std::vector<Lacking> cases = {
+        // Only a lucky bag within its dates opens the panel: other dates, never none.
+        {"other dates", {}, {{"act_beg_time", NOW - 40 * 86400}, {"act_end_time", NOW + 40 * 86400}}},
+        {"one lucky bag", {}, {{"data", Json::array({bag})}}},
+        {"two lucky bags", {}, {{"data", Json::array({bag, bag})}}},
+        {"five lucky bags", {}, {{"data", Json::array({bag, bag, bag, bag, bag})}}},
+    };
+    const auto panelShown = [&] {
+        const auto& dialog = module_->dialogs().eachPanelDialog;
+        if (!dialog || !dialog->isShowing()) throw std::logic_error("the lucky-bag panel is not shown");
+        return seen(dialog->decorView());
+    };
+    const auto& bagPanel = [&]() -> LuckyBagPanel& { return dynamic_cast<LuckyBagPanel&>(*module_->screens().luckyBagPanel); };
+    for (const Lacking& c : cases) {
+        SCOPED_TRACE(c.what);
+        // B first: its opening builds the panel; then A, then B again.
+        const Json b = without(a, c.lacking, without(c.over, {}, {{"act_id", "2"}}));
+        load(panelFixture(Json::array({b, a}), Json::array()));
+        open();
+        tap(*notice().goButton());
+        const std::string fresh = panelShown();
+        const auto& list = panel().listView();
+        tap(*bagPanel().closeButton());
+        tap(*list->childAt(1));
+        tap(*notice().goButton());
+        ASSERT_NE(panelShown(), fresh) << "record B is meant to look unlike record A";
+        tap(*bagPanel().closeButton());
+        tap(*list->childAt(0));
+        tap(*notice().goButton());
+        EXPECT_EQ(panelShown(), fresh);
+    }
+}
+
 // ---- Card store: tabs, reward columns and the selected card's summary ----
 
 TEST_F(StaleViewsTest, a_store_tab_bound_again_shows_only_its_new_card) {
