@@ -411,6 +411,9 @@ TEST_F(StoreSummaryTest, a_two_gift_card_in_a_currency_the_store_does_not_sell_f
         EXPECT_TRUE(shown(views().buyButton));
         EXPECT_TRUE(shown(views().giftTwo));
         EXPECT_FALSE(shown(views().currencyIcon));
+        tapBuy();
+        ASSERT_TRUE(tipWindow() && tipWindow()->isShowing());
+        EXPECT_EQ(tip().message()->text(), "暂不支持的支付类型");
     }
 }
 
