@@ -14,6 +14,7 @@
 #include "module/scaling/Scaling.h"
 #include "module/views/PictureBinder.h"
 #include "toolkit/Context.h"
+#include "toolkit/ImageView.h"
 #include "toolkit/WindowManager.h"
 
 namespace opsui {
