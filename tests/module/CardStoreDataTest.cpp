@@ -72,14 +72,13 @@ TEST_F(CardStoreDataTest, the_gifts_shown_leave_out_points_and_account_items) {
     };
     const Gift gifts[] = {{"JF01", false}, {"ams", false}, {"", false}, {std::nullopt, false}, {"JF", false},
         {"AJF", true}, {"jf01", true}, {"ams2", true}, {"10001", true}};
-    host::HostList<host::GPMGoodsDetail> list;
-    list.emplace();
+    std::vector<host::GPMGoodsDetailPtr> list;
     for (const Gift& g : gifts) {
         auto detail = std::make_shared<host::GPMGoodsDetail>();
         detail->sItemId = g.itemId;
-        list->push_back(detail);
+        list.push_back(detail);
     }
-    list->push_back(nullptr);
+    list.push_back(nullptr);
     const host::HostList<host::GPMGoodsDetail> shown = CardReader::shownGifts(list);
     ASSERT_TRUE(shown);
     std::vector<std::string> kept;

@@ -48,7 +48,7 @@ StoreCards CardReader::getBankDataFromHost() {
     StoreState& store = screen_->store();
     log.plLogDebug("getBankDataFromHost begin");
     StoreCards out;
-    out.cards.emplace();
+    out.cards = std::vector<host::ResponseActInfoModelPtr>{};
     if (!host::isText(screen_->switches().fukubukuro_switch, "1")) return out;
 
     host::Host& host = screen_->host();
@@ -62,6 +62,7 @@ StoreCards CardReader::getBankDataFromHost() {
     bool rewardWaiting = false;
     std::optional<int> remembered;
     host::Text rememberedInfo;
+    std::vector<host::ResponseActInfoModelPtr> cards;
     if (channel && !channel->empty()) {
         // A list of our own, so that a host list replaced while we walk it cannot move under us.
         const std::vector<host::ResponseActInfoModelPtr> records = *channel;
@@ -69,8 +70,8 @@ StoreCards CardReader::getBankDataFromHost() {
             if (!record || !isSoldStyle(record->getAct_style())) continue;
             host::ResponseActInfoModelPtr card = host.jsonUtilTools().createNewModel(record);
             if (!card) throw ModuleError("getBankDataFromHost: the host gave no copy of card " + record->act_id.value_or("nil"));
-            const int position = static_cast<int>(out.cards->size());
-            out.cards->push_back(card);
+            const int position = static_cast<int>(cards.size());
+            cards.push_back(card);
 
             if (!store.topIsFirstClick && !host::isEmpty(store.clickTable.info_id) &&
                 card->getInfo_id() == store.clickTable.info_id) {
@@ -98,6 +99,7 @@ StoreCards CardReader::getBankDataFromHost() {
             out.groups.push_back(std::move(groups));
         }
     }
+    out.cards = std::move(cards);
 
     if (!out.empty()) {
         if (remembered) {
