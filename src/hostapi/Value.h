@@ -73,6 +73,13 @@ public:
         return v;
     }
 
+    /// A list of the records `records` gives (null gives absent).
+    static Value sharedList(std::shared_ptr<const SharedRecords> records) {
+        Value v;
+        if (records) v.v_ = ListRef{nullptr, std::move(records)};
+        return v;
+    }
+
     ValueKind kind() const;
     bool isAbsent() const { return kind() == ValueKind::Absent; }
     bool isBoolean() const { return kind() == ValueKind::Boolean; }
