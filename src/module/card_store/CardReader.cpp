@@ -94,7 +94,7 @@ StoreCards CardReader::getBankDataFromHost() {
     std::optional<int> remembered;
     host::Text rememberedInfo;
     host::Text firstInfo;
-    std::vector<std::uint32_t> kept;
+    std::vector<std::size_t> kept;
     // A card's copy is made when the card is first read, but carries its red point as it is now.
     auto finishTimes = std::make_shared<FinishTimes>();
     if (channel && !channel->empty()) {
@@ -103,7 +103,7 @@ StoreCards CardReader::getBankDataFromHost() {
             const host::ResponseActInfoModelPtr& record = records[i];
             if (!record || !isSoldStyle(record->getAct_style())) continue;
             const int position = static_cast<int>(kept.size());
-            kept.push_back(static_cast<std::uint32_t>(i));
+            kept.push_back(i);
             if (position == 0) firstInfo = record->getInfo_id();
 
             if (!store.topIsFirstClick && !host::isEmpty(store.clickTable.info_id) &&

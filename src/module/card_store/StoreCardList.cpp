@@ -5,7 +5,7 @@
 namespace opsui {
 
 StoreCardList::StoreCardList(host::HostList<host::ResponseActInfoModel> source,
-    std::optional<std::vector<std::uint32_t>> kept, Copier copy)
+    std::optional<std::vector<std::size_t>> kept, Copier copy)
     : source_(std::move(source)), kept_(std::move(kept)), copy_(std::move(copy)) {}
 
 std::shared_ptr<const StoreCardList> StoreCardList::of(std::vector<host::ResponseActInfoModelPtr> cards) {

@@ -4,7 +4,6 @@
 // holds. Holds the host's list, so a list the host replaces stays readable. User-interface thread.
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,7 +24,7 @@ public:
 
     /// The cards `kept` (positions in `source`, in order; absent for all of them), each copied by
     /// `copy` on first read.
-    StoreCardList(host::HostList<host::ResponseActInfoModel> source, std::optional<std::vector<std::uint32_t>> kept,
+    StoreCardList(host::HostList<host::ResponseActInfoModel> source, std::optional<std::vector<std::size_t>> kept,
         Copier copy);
     /// Cards that are the store's already, read as they are.
     static std::shared_ptr<const StoreCardList> of(std::vector<host::ResponseActInfoModelPtr> cards);
@@ -60,7 +59,7 @@ public:
 
 private:
     host::HostList<host::ResponseActInfoModel> source_;
-    std::optional<std::vector<std::uint32_t>> kept_;
+    std::optional<std::vector<std::size_t>> kept_;
     Copier copy_;
     mutable std::map<std::size_t, host::ResponseActInfoModelPtr> cards_;
     mutable std::map<std::size_t, RewardGroups> groups_;
