@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "module/base/ModuleError.h"
 #include "module/ScreenContext.h"
 #include "module/logging/Log.h"
 
@@ -131,11 +130,10 @@ StoreCards CardReader::getBankDataFromHost() {
         host::JsonUtilTools* copier = &host.jsonUtilTools();
         out.cards = std::make_shared<const StoreCardList>(channel, all ? std::nullopt : std::optional(std::move(kept)),
             [copier, finishTimes](const host::ResponseActInfoModelPtr& record, std::size_t index) {
+                // Read while a tab is bound: a card the host gives no copy of is read as absent,
+                // which that tab's binding reports, and the store goes on with its other tabs.
                 host::ResponseActInfoModelPtr card = copier->createNewModel(record);
-                if (!card) {
-                    throw ModuleError(
-                        "getBankDataFromHost: the host gave no copy of card " + record->act_id.value_or("nil"));
-                }
+                if (!card) return card;
                 card->user_finish_time = finishTimes->at(index);
                 if (card->data && !card->data->empty()) {
                     const host::GoodsModelPtr& goods = card->data->front();

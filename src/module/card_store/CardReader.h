@@ -28,7 +28,7 @@ public:
     explicit CardReader(ScreenContext& screen) : screen_(&screen) {}
 
     /// The store's cards (possibly none); with the store switch off, none and nothing sent.
-    /// Reading a card throws ModuleError when the host gives no copy of it.
+    /// A card the host gives no copy of reads as absent.
     StoreCards getBankDataFromHost();
 
     /// Only the gifts the summary shows: an item id that is not empty, begins not with "JF" and
