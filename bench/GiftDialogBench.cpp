@@ -25,16 +25,16 @@ namespace host = opsui::host;
 
 // The goods as the host hands them over: a list it made once and keeps.
 host::Value prizes(int count) {
-    host::HostList<host::PrizeModel> list = std::vector<host::PrizeModelPtr>{};
-    list->reserve(static_cast<std::size_t>(count));
+    std::vector<host::PrizeModelPtr> list;
+    list.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         auto prize = std::make_shared<host::PrizeModel>();
         prize->goodname = "宠物粮" + std::to_string(i);
         prize->goodcount = std::to_string(1 + i % 99);
         prize->good_pic_url = "https://img.test/prize.png";
-        list->push_back(std::move(prize));
+        list.push_back(std::move(prize));
     }
-    return host::Value::listOf(list);
+    return host::Value::listOf(host::HostList<host::PrizeModel>(std::move(list)));
 }
 
 // The animation's length before the goods show: the big ring's fade ends 3000 ms after the start.

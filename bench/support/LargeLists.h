@@ -13,12 +13,14 @@ namespace bench {
 
 inline constexpr int FIXTURE_CHUNK = static_cast<int>(sim::limits::MAX_LIST_LENGTH);
 
-/// Appends the entries of `more` to `into`; an absent `into` becomes a list.
+/// `into` becomes a new list of its entries followed by those of `more`; an absent `into` becomes a
+/// list.
 template <class T>
 void appendList(opsui::host::HostList<T>& into, const opsui::host::HostList<T>& more) {
     if (!more) return;
-    if (!into) into.emplace();
-    into->insert(into->end(), more->begin(), more->end());
+    typename opsui::host::HostList<T>::Items joined = into ? *into : typename opsui::host::HostList<T>::Items{};
+    joined.insert(joined.end(), more->begin(), more->end());
+    into = std::move(joined);
 }
 
 /// The fixture's data map as a copy that lists can be joined into (the fixture keeps it shared

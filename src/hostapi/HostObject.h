@@ -1,12 +1,14 @@
 #pragma once
 // Common ground of the host's data: an optional text (absent and "" are different values), the
-// host's lists (absent, or a sequence whose entries may themselves be absent) and the base of
-// every object the host hands over by reference.
+// host's lists (HostList: absent, or a shared immutable sequence whose entries may be absent) and
+// the base of every object the host hands over by reference.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "hostapi/HostList.h"
 
 namespace opsui::host {
 
@@ -18,10 +20,6 @@ inline bool isEmpty(const Text& text) { return !text || text->empty(); }
 
 /// True only when the text is present and equals `expected` exactly.
 inline bool isText(const Text& text, const std::string& expected) { return text && *text == expected; }
-
-/// A host list of shared records: absent (nullopt) or a sequence; a null entry is an absent element.
-template <class T>
-using HostList = std::optional<std::vector<std::shared_ptr<T>>>;
 
 /// Everything the host hands over by reference (records, listeners). Shared and mutable.
 class HostObject {

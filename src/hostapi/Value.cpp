@@ -37,10 +37,20 @@ Value::Value(tk::Context* context) {
     if (context) v_ = context;
 }
 
-Value::Value(ValueList list) : v_(std::make_shared<const ValueList>(std::move(list))) {}
+Value::Value(ValueList list) : v_(ListRef{std::make_shared<const ValueList>(std::move(list)), nullptr}) {}
 
 Value::Value(ValueListPtr list) {
-    if (list) v_ = std::move(list);
+    if (list) v_ = ListRef{std::move(list), nullptr};
+}
+
+const std::shared_ptr<const std::vector<Value>>& SharedRecords::values() const {
+    std::call_once(made_, [this] {
+        auto out = std::make_shared<ValueList>();
+        out->reserve(size_);
+        for (std::size_t i = 0; i < size_; ++i) out->push_back(Value::record(at(i)));
+        values_ = std::move(out);
+    });
+    return values_;
 }
 
 Value Value::record(HostObjectPtr record) {
@@ -118,7 +128,21 @@ const ValueList& Value::asList() const { return *asListPtr(); }
 
 const ValueListPtr& Value::asListPtr() const {
     if (!isList()) wrongKind(ValueKind::List);
-    return std::get<ValueListPtr>(v_);
+    const ListRef& list = std::get<ListRef>(v_);
+    return list.records ? list.records->values() : list.values;
+}
+
+std::size_t Value::listSize() const {
+    if (!isList()) wrongKind(ValueKind::List);
+    const ListRef& list = std::get<ListRef>(v_);
+    return list.records ? list.records->size() : list.values->size();
+}
+
+Value Value::listAt(std::size_t index) const {
+    if (!isList()) wrongKind(ValueKind::List);
+    const ListRef& list = std::get<ListRef>(v_);
+    if (index >= listSize()) throw HostValueError("no element " + std::to_string(index) + " in " + describe());
+    return list.records ? record(list.records->at(index)) : (*list.values)[index];
 }
 
 const tk::ViewPtr& Value::asView() const {
@@ -150,7 +174,14 @@ bool operator==(const Value& a, const Value& b) {
     case ValueKind::String: return a.asText() == b.asText();
     case ValueKind::Record: return a.asRecordObject() == b.asRecordObject();
     case ValueKind::Object: return a.asObject() == b.asObject();
-    case ValueKind::List: return a.asList() == b.asList();
+    case ValueKind::List: {
+        const std::size_t size = a.listSize();
+        if (size != b.listSize()) return false;
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!(a.listAt(i) == b.listAt(i))) return false;
+        }
+        return true;
+    }
     case ValueKind::View: return a.asView() == b.asView();
     case ValueKind::Context: return a.asContext() == b.asContext();
     }
@@ -165,7 +196,7 @@ std::string Value::describe() const {
     case ValueKind::String: return "text \"" + asText() + "\"";
     case ValueKind::Record: return "record " + asRecordObject()->typeName();
     case ValueKind::Object: return "object " + asObject()->typeName();
-    case ValueKind::List: return "list of " + std::to_string(asList().size());
+    case ValueKind::List: return "list of " + std::to_string(listSize());
     case ValueKind::View: return "view " + asView()->typeName();
     case ValueKind::Context: return "context";
     }

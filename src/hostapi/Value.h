@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hostapi/HostObject.h"
+#include "hostapi/SharedRecords.h"
 #include "hostapi/TextOrNumber.h"
 #include "toolkit/View.h"
 
@@ -63,14 +64,20 @@ public:
     static Value record(HostObjectPtr record);
     /// A host object that is not a record, such as a listener (null gives absent).
     static Value object(HostObjectPtr object);
-    /// A host list of records: absent stays absent, absent entries stay absent.
+    /// A host list of records: absent stays absent, absent entries stay absent. The value shares
+    /// the host's list; an entry becomes a record value when it is read.
     template <class T>
     static Value listOf(const HostList<T>& list) {
-        if (!list) return {};
-        ValueList out;
-        out.reserve(list->size());
-        for (const auto& item : *list) out.push_back(record(item));
-        return Value(std::move(out));
+        Value v;
+        if (list) v.v_ = ListRef{nullptr, std::make_shared<const SharedRecords>(list)};
+        return v;
+    }
+
+    /// A list of the records `records` gives (null gives absent).
+    static Value sharedList(std::shared_ptr<const SharedRecords> records) {
+        Value v;
+        if (records) v.v_ = ListRef{nullptr, std::move(records)};
+        return v;
     }
 
     ValueKind kind() const;
@@ -111,8 +118,19 @@ public:
         if (isAbsent()) return nullptr;
         return asRecord<T>();
     }
+    /// The elements; a list made by listOf makes every element's value on the first call.
     const ValueList& asList() const;
     const ValueListPtr& asListPtr() const;
+    /// The number of elements of a list, and one element, without making the others.
+    std::size_t listSize() const;
+    Value listAt(std::size_t index) const;
+    /// The host list a list made by listOf shares, when its records are of class T; absent for
+    /// any other value.
+    template <class T>
+    HostList<T> sharedHostList() const {
+        if (!isList() || !std::get<ListRef>(v_).records) return std::nullopt;
+        return std::get<ListRef>(v_).records->as<T>();
+    }
     const tk::ViewPtr& asView() const;
     /// The view, or null when absent; throws for other kinds.
     tk::ViewPtr asViewOrNull() const;
@@ -134,9 +152,14 @@ private:
     struct ObjectRef {
         HostObjectPtr ptr;
     };
+    /// Values, or a shared host list of records.
+    struct ListRef {
+        ValueListPtr values;
+        std::shared_ptr<const SharedRecords> records;
+    };
     [[noreturn]] void wrongKind(ValueKind expected) const;
 
-    std::variant<std::monostate, bool, double, std::string, RecordRef, ObjectRef, ValueListPtr, tk::ViewPtr,
+    std::variant<std::monostate, bool, double, std::string, RecordRef, ObjectRef, ListRef, tk::ViewPtr,
         tk::Context*>
         v_;
 };

@@ -1,5 +1,8 @@
 #include "hostviews/HomeAdapter.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "hostviews/HostViewError.h"
 
 namespace hostviews {
@@ -22,11 +25,15 @@ void HomeAdapter::setSelectPosition(int position) {
     notifyDataSetChanged();
 }
 
-int HomeAdapter::count() const { return data_.isList() ? static_cast<int>(data_.asList().size()) : 0; }
+int HomeAdapter::count() const {
+    // Positions are ints: a list past INT_MAX entries shows its first INT_MAX.
+    if (!data_.isList()) return 0;
+    return static_cast<int>(std::min<std::size_t>(data_.listSize(), static_cast<std::size_t>(INT_MAX)));
+}
 
 std::any HomeAdapter::item(int position) const {
     if (position < 0 || position >= count()) return {};
-    return data_.asList()[static_cast<std::size_t>(position)];
+    return data_.listAt(static_cast<std::size_t>(position));
 }
 
 tk::ViewPtr HomeAdapter::view(int position, tk::ViewPtr convertView, tk::ViewGroup& /*parent*/) {
@@ -34,7 +41,7 @@ tk::ViewPtr HomeAdapter::view(int position, tk::ViewPtr convertView, tk::ViewGro
         throw HostViewError("HomeAdapter " + functionName_ + ": no item at position " + std::to_string(position));
     }
     // Copy the element first: the function may replace the data while it binds the row.
-    Value element = data_.asList()[static_cast<std::size_t>(position)];
+    Value element = data_.listAt(static_cast<std::size_t>(position));
     Value result = functions_->callByName(functionName_,
         {Value(context_), Value(position), Value(std::move(convertView)), std::move(element), Value(selectPosition_)});
     tk::ViewPtr row = result.isView() ? result.asView() : nullptr;

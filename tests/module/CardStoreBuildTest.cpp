@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "module/card_store/StoreCardList.h"
+
 #include "module/FakeHost.h"
 #include "module/Module.h"
 #include "module/base/ModuleError.h"
@@ -29,8 +31,7 @@ TEST_F(CardStoreBuildTest, a_build_the_host_cannot_complete_leaves_no_half_built
     EXPECT_FALSE(v.root || v.panel || v.titleBar || v.buyButton || v.tabList || v.tabAdapter);
     // Every later call sees a store that is not built, never one without its tab adapter.
     EXPECT_THROW(store().initBankCardView(&host.context, "/res"), ModuleError);
-    module.store().bankingCardData =
-        std::vector<host::ResponseActInfoModelPtr>{std::make_shared<host::ResponseActInfoModel>()};
+    module.store().bankingCardData = StoreCardList::of({std::make_shared<host::ResponseActInfoModel>()});
     EXPECT_NO_THROW(store().setBankCardViewData());
 }
 

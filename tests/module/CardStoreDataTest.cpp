@@ -72,14 +72,13 @@ TEST_F(CardStoreDataTest, the_gifts_shown_leave_out_points_and_account_items) {
     };
     const Gift gifts[] = {{"JF01", false}, {"ams", false}, {"", false}, {std::nullopt, false}, {"JF", false},
         {"AJF", true}, {"jf01", true}, {"ams2", true}, {"10001", true}};
-    host::HostList<host::GPMGoodsDetail> list;
-    list.emplace();
+    std::vector<host::GPMGoodsDetailPtr> list;
     for (const Gift& g : gifts) {
         auto detail = std::make_shared<host::GPMGoodsDetail>();
         detail->sItemId = g.itemId;
-        list->push_back(detail);
+        list.push_back(detail);
     }
-    list->push_back(nullptr);
+    list.push_back(nullptr);
     const host::HostList<host::GPMGoodsDetail> shown = CardReader::shownGifts(list);
     ASSERT_TRUE(shown);
     std::vector<std::string> kept;
@@ -100,8 +99,46 @@ TEST_F(CardStoreDataTest, the_cards_are_copies_and_the_hosts_records_stay_as_the
     EXPECT_EQ(original->data->front()->detail->size(), 3u);
     EXPECT_EQ(original->user_finish_time, "0");
     EXPECT_EQ(copy->data->front()->detail->size(), 1u);
-    ASSERT_EQ(state().rewardGroups.size(), 1u);
-    EXPECT_EQ(state().rewardGroups[0].size(), 2u);
+    ASSERT_EQ(state().bankingCardData->size(), 1u);
+    EXPECT_EQ(state().bankingCardData->groupsAt(0).size(), 2u);
+}
+
+TEST_F(CardStoreDataTest, the_cards_read_stay_as_read_when_the_host_replaces_its_list_or_changes_a_record_after) {
+    Json cards = storeCards(12);
+    cards[10]["user_finish_time"] = "1";
+    cards[11]["flow_list"] = {reward("1", "1")};
+    cards[11]["user_finish_time"] = "5";
+    cards[9]["user_finish_time"] = "5";
+    load(storeFixture(cards));
+    openStore();
+    // After the reading, the host changes records of the first page and beyond, then replaces the list.
+    std::vector<host::ResponseActInfoModelPtr> read;
+    for (std::size_t i = 0; i < 12; ++i) read.push_back(hostCard(i));
+    for (const host::ResponseActInfoModelPtr& record : read) record->user_finish_time = "0";
+    std::weak_ptr<host::ResponseActInfoModel> last = read.back();
+    read.clear();
+    replaceCards(storeCards(2));
+    ASSERT_FALSE(last.expired()) << "the store holds the list it read";
+
+    const StoreCardList& shown = *state().bankingCardData;
+    ASSERT_EQ(shown.size(), 12u);
+    struct Case {
+        std::size_t position;
+        const char* id;
+        host::Text finish;
+    };
+    const Case expected[] = {{0, "1", "0"}, {9, "10", "5"}, {10, "11", "1"}, {11, "12", "1"}};
+    for (const Case& c : expected) {
+        SCOPED_TRACE(c.id);
+        const host::ResponseActInfoModelPtr card = shown[c.position];
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->act_id, host::Text(c.id));
+        EXPECT_EQ(card->user_finish_time, c.finish);
+        EXPECT_EQ(shown[c.position], card) << "one copy a card";
+        EXPECT_EQ(shown.groupsAt(c.position).size(), c.position == 11 ? 1u : 2u);
+    }
+    EXPECT_FALSE(shown[12]);
+    EXPECT_TRUE(shown.groupsAt(12).empty());
 }
 
 TEST_F(CardStoreDataTest, daily_rewards_go_two_to_a_column_and_the_rules_strip_counts_the_days) {
@@ -121,7 +158,7 @@ TEST_F(CardStoreDataTest, daily_rewards_go_two_to_a_column_and_the_rules_strip_c
         load(storeFixture(Json::array({storeCard("1", "25", {{"flow_list", rewards(c.flows)}})})));
         openStore();
         std::vector<std::size_t> columns;
-        for (const RewardGroup& group : state().rewardGroups.at(0)) columns.push_back(group->size());
+        for (const RewardGroup& group : state().bankingCardData->groupsAt(0)) columns.push_back(group->size());
         EXPECT_EQ(columns, c.columns);
         EXPECT_EQ(views().gridAdapter->count(), static_cast<int>(c.columns.size()));
         EXPECT_EQ(shown(views().rulesStrip), c.flows > 0);

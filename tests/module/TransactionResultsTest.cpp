@@ -21,11 +21,13 @@ struct CountingGifts final : GiftDialogRoutes {
     void eachSendGiftAnimation(const host::HostList<host::PrizeModel>& get_goods,
         const host::HostList<host::PrizeModel>&) override {
         shown.push_back(get_goods ? static_cast<int>(get_goods->size()) : -1);
+        last = get_goods;
     }
     void destroyVopelSendGift() override { root.reset(); }
     tk::Context* context_;
     tk::ViewPtr root;
     std::vector<int> shown;
+    host::HostList<host::PrizeModel> last;
 };
 
 class TransactionResultsTest : public StoreHarness {
@@ -352,6 +354,15 @@ TEST_F(TransactionResultsTest, a_balance_too_low_prompt_that_cannot_be_built_sho
     ASSERT_GE(reports.size(), 2u);
     EXPECT_EQ(reports[reports.size() - 2], error(PAY_FAIL, "ERR_DATA_GPM_PAY"));
     EXPECT_EQ(reports.back(), RELEASE);
+}
+
+TEST_F(TransactionResultsTest, prizes_handed_over_by_name_reach_the_gift_dialog_as_the_hosts_own_list) {
+    openWithGifts();
+    const host::HostList<host::PrizeModel> prizes =
+        std::vector<host::PrizeModelPtr>{std::make_shared<host::PrizeModel>(), nullptr, std::make_shared<host::PrizeModel>()};
+    call("setAndshowGiftDetialDialog", {ctx(), dir(), host::Value::listOf(prizes), host::Value()});
+    ASSERT_EQ(gifts_->shown, std::vector<int>{3});
+    EXPECT_TRUE(gifts_->last.sameAs(prizes)) << "the list itself, not a copy of it";
 }
 
 }  // namespace

@@ -63,6 +63,54 @@ TEST(HostValue, host_lists_become_lists_of_records_with_absent_entries_kept) {
     EXPECT_TRUE(Value::listOf(HostList<FlowModel>()).isAbsent());
 }
 
+TEST(HostValue, a_host_list_in_a_value_is_the_host_list_itself_and_reads_as_its_records) {
+    auto first = std::make_shared<FlowModel>();
+    auto third = std::make_shared<FlowModel>();
+    HostList<FlowModel> flows = std::vector<FlowModelPtr>{first, nullptr, third};
+    const Value shared = Value::listOf(flows);
+    const Value copied(ValueList{Value::record(first), Value(), Value::record(third)});
+
+    // Both forms read alike, element by element and whole, and compare equal either way round.
+    for (const Value* v : {&shared, &copied}) {
+        SCOPED_TRACE(v == &shared ? "shared" : "copied");
+        ASSERT_EQ(v->listSize(), 3u);
+        EXPECT_EQ(v->listAt(0).asRecordObject(), first);
+        EXPECT_TRUE(v->listAt(1).isAbsent());
+        ASSERT_EQ(v->asList().size(), 3u);
+        EXPECT_EQ(v->asList()[2].asRecordObject(), third);
+        EXPECT_EQ(v->describe(), "list of 3");
+        EXPECT_THROW(v->listAt(3), HostValueError);
+    }
+    EXPECT_TRUE(shared == copied);
+    EXPECT_TRUE(copied == shared);
+    EXPECT_FALSE(shared == Value(ValueList{Value::record(first), Value()}));
+    EXPECT_FALSE(shared == Value::listOf(HostList<FlowModel>(std::vector<FlowModelPtr>{third, nullptr, first})));
+
+    // Handed back, it is the same list, not a copy; only a list of that very class is.
+    EXPECT_TRUE(shared.sharedHostList<FlowModel>().sameAs(flows));
+    EXPECT_FALSE(shared.sharedHostList<PrizeModel>());
+    EXPECT_FALSE(copied.sharedHostList<FlowModel>());
+    EXPECT_FALSE(Value(4).sharedHostList<FlowModel>());
+    EXPECT_TRUE(Value::listOf(HostList<FlowModel>(std::vector<FlowModelPtr>{})).isList());
+}
+
+TEST(HostValue, a_list_value_keeps_the_host_list_alive_after_the_host_lets_it_go) {
+    std::weak_ptr<FlowModel> watched;
+    Value kept;
+    {
+        auto flow = std::make_shared<FlowModel>();
+        flow->flowname = "day 1";
+        watched = flow;
+        HostList<FlowModel> hosts = std::vector<FlowModelPtr>{flow};
+        kept = Value::listOf(hosts);
+        hosts = std::vector<FlowModelPtr>{};  // the host replaces its list
+    }
+    ASSERT_FALSE(watched.expired());
+    EXPECT_EQ(kept.listAt(0).asRecord<FlowModel>()->flowname, Text("day 1"));
+    kept = Value();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(HostValue, a_deep_copy_of_an_activity_shares_nothing_with_the_original) {
     auto prize = std::make_shared<PrizeModel>();
     prize->goodcount = "1";
@@ -77,7 +125,7 @@ TEST(HostValue, a_deep_copy_of_an_activity_shares_nothing_with_the_original) {
     auto copy = original.deepCopy();
     (*copy->flow_list)[0]->togoods->at(0)->goodcount = "2";
     (*copy->data)[0]->detail->at(0)->sGoodsName = "changed";
-    copy->data->clear();
+    copy->data = std::vector<GoodsModelPtr>{};
 
     EXPECT_EQ(prize->goodcount, std::optional<std::string>("1"));
     EXPECT_FALSE(goods->detail->at(0)->sGoodsName.has_value());

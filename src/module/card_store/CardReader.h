@@ -1,24 +1,24 @@
 #pragma once
 // Reads the store's cards from the host's data map: the cards of the store's channel whose style
-// the store sells (diamond cards "25", colour-diamond cards "27"), each as an independent copy
-// with its gift list filtered and its daily rewards put into the grid's columns. Keeps the
-// selection record in step and tells the game whether a reward is waiting. The host's own
-// records are never changed. User-interface thread only; the context must outlive the reader.
+// the store sells (diamond cards "25", colour-diamond cards "27"), each an independent copy with
+// its gift list filtered, made when the card is first read. Keeps the selection record in step
+// and tells the game whether a reward is waiting. The host's own records are never changed.
+// User-interface thread only; the context must outlive the reader.
 
 #include <vector>
 
 #include "hostapi/GPMGoodsDetail.h"
 #include "hostapi/ResponseActInfoModel.h"
+#include "module/card_store/StoreCardList.h"
 #include "module/card_store/StoreState.h"
 
 namespace opsui {
 
 class ScreenContext;
 
-/// The cards read and, for each card in the same order, its reward columns.
+/// The cards read (null before a reading), each with its reward columns.
 struct StoreCards {
-    host::HostList<host::ResponseActInfoModel> cards;
-    std::vector<RewardGroups> groups;
+    StoreCardListPtr cards;
     bool empty() const { return !cards || cards->empty(); }
     std::size_t size() const { return cards ? cards->size() : 0; }
 };
@@ -28,7 +28,7 @@ public:
     explicit CardReader(ScreenContext& screen) : screen_(&screen) {}
 
     /// The store's cards (possibly none); with the store switch off, none and nothing sent.
-    /// Throws ModuleError when the host gives no copy of a card.
+    /// A card the host gives no copy of reads as absent.
     StoreCards getBankDataFromHost();
 
     /// Only the gifts the summary shows: an item id that is not empty, begins not with "JF" and

@@ -3,6 +3,7 @@
 #include "module/ScreenContext.h"
 #include "module/base/Price.h"
 #include "module/card_store/SelectedCardBinder.h"
+#include "module/card_store/StoreCardList.h"
 #include "module/card_store/StoreTexts.h"
 #include "module/card_store/CardStorePanelViews.h"
 #include "module/events/StatisticsEvents.h"

@@ -6,6 +6,7 @@
 #include "module/base/ModuleError.h"
 #include "module/base/BankingCardTypeModel.h"
 #include "module/card_store/CardStorePanelTable.h"
+#include "module/card_store/StoreCardList.h"
 #include "module/card_store/StoreTexts.h"
 #include "module/card_store/TabPaging.h"
 #include "module/events/StatisticsEvents.h"
@@ -38,8 +39,8 @@ host::ResponseActInfoModelPtr cardAt(const StoreState& store, int position) {
 
 const RewardGroups& groupsAt(const StoreState& store, int position) {
     static const RewardGroups none;
-    if (position < 0 || static_cast<std::size_t>(position) >= store.rewardGroups.size()) return none;
-    return store.rewardGroups[static_cast<std::size_t>(position)];
+    if (position < 0 || static_cast<std::size_t>(position) >= cardCount(store)) return none;
+    return store.bankingCardData->groupsAt(static_cast<std::size_t>(position));
 }
 
 double offsetOf(const host::TextOrNumber& scrollX, const char* operation) {
@@ -167,7 +168,6 @@ void CardStorePanel::loadBankCardAndData(tk::Context* context, const host::Text&
     // The answer comes later and is bound as a refresh.
     screen_->host().dataAllRequest().getActListFromNetwork();
     store.bankingCardData.reset();
-    store.rewardGroups.clear();
     StoreCards cards;
     const ProtectedCall read = protectedCall([&] { cards = reader_.getBankDataFromHost(); });
     if (!read.ok) {
@@ -175,7 +175,6 @@ void CardStorePanel::loadBankCardAndData(tk::Context* context, const host::Text&
         return;
     }
     store.bankingCardData = cards.cards;
-    store.rewardGroups = std::move(cards.groups);
     if (!hasCards(store)) {
         log.plLogDebug("loadBankCardAndData function bankingCard data is nil");
         return;
@@ -230,7 +229,7 @@ void CardStorePanel::setBankCardViewData() {
             "bankCardLayout==nil");
         return;
     }
-    views_.tabAdapter->setData(store.bankingCardData);
+    views_.tabAdapter->setData(store.bankingCardData->asValue());
     log.plLogDebug("setBankCardViewData  data is nomarl ,bankingCardData size is：" + std::to_string(n));
 
     if (store.topIsFirstClick) {
@@ -282,7 +281,6 @@ void CardStorePanel::dataBindToBankCard() {
     const ProtectedCall read = protectedCall([&] { cards = reader_.getBankDataFromHost(); });
     if (read.ok && !cards.empty()) {
         store.bankingCardData = cards.cards;
-        store.rewardGroups = std::move(cards.groups);
         store.isRefushData = true;
         const ProtectedCall bound = protectedCall([&] { setBankCardViewData(); });
         if (!bound.ok) log.plLogError("dataBindToBankCard bankingCardData is nil" + bound.error);

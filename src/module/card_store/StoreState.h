@@ -3,6 +3,7 @@
 // reward columns, the selected card, the tab paging and whether the store is open. One lives in
 // each Module's state; a fresh one starts from these load values.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Context;
 }  // namespace tk
 
 namespace opsui {
+
+class StoreCardList;
 
 /// The selected card of the store: its position and info id, kept across data refreshes.
 struct ClickTable {
@@ -34,10 +37,9 @@ using RewardGroups = std::vector<RewardGroup>;
 struct StoreState {
     tk::Context* mcontext = nullptr;  // context of the build
     host::Text dir;                    // resource directory of the build
-    host::HostList<host::ResponseActInfoModel> bankingCardData;
-    /// The reward columns of each card of bankingCardData, in the same order; a card's own flow
-    /// list stays the host's flat list.
-    std::vector<RewardGroups> rewardGroups;
+    /// The cards with their reward columns (a card's own flow list stays the host's flat list);
+    /// null before a reading.
+    std::shared_ptr<const StoreCardList> bankingCardData;
     int selectPosition = -1;
     ClickTable clickTable;
     host::ResponseActInfoModelPtr wholeActInfo;

@@ -183,6 +183,8 @@ struct ArgReader<host::HostList<T>> {
     static host::HostList<T> read(const host::Value& v, const ArgSite& site) {
         if (v.isAbsent()) return std::nullopt;
         if (!v.isList()) site.wrongKind("a list of records or absent", v);
+        // A host list handed over as it is comes back as the same list, its entries unread.
+        if (host::HostList<T> shared = v.sharedHostList<T>()) return shared;
         std::vector<std::shared_ptr<T>> out;
         for (const host::Value& element : v.asList()) {
             out.push_back(ArgReader<std::shared_ptr<T>>::read(element, site));
