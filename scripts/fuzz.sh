@@ -3,6 +3,9 @@
 # sanitizers), plays every seed once and reports the slowest, then fuzzes each target for SECONDS.
 # Inputs that crash, leak or time out are written to fuzz-out/<target>/ (crash-*, leak-*,
 # timeout-*); replay one with `build-fuzz/fuzz/<target> fuzz-out/<target>/crash-...`.
+# The committed corpora (fuzz/corpus/<target>/) are what longer runs found, merged on edges so that
+# each stays a few hundred small files; to add a run's finds to one:
+#   build-fuzz/fuzz/<target> -merge=1 -use_counters=0 fuzz/corpus/<target> fuzz-out/<target>/corpus
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 300 seconds, every target)
 # Exit status: 0 nothing found, 1 a target found a fault (its input is kept).
 set -euo pipefail
