@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "FuzzImageSet.h"
 #include "opsui/opsui.h"
-#include "render/DefaultImageSet.h"
+#include "render/BitmapCache.h"
+#include "sim/SimEnvironment.h"
 
 namespace {
 
@@ -37,13 +39,15 @@ void check(opsui_status status, const std::string& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path images = [] {
-        auto dir = std::filesystem::temp_directory_path() / "opsui-fuzz-capi-images";
-        std::filesystem::create_directories(dir);
-        render::writeImageSet(dir);
-        return dir;
-    }();
+    static const std::filesystem::path images = fuzzImageSet("opsui-fuzz-capi-images");
     static const std::string imagesText = images.string();
+    // Every instance reads the same unchanging pictures: decoded once for the process, not once
+    // an input (decoding them took three quarters of an input's time).
+    static const bool shared = [] {
+        sim::SimEnvironment::shareBitmapCache(std::make_shared<render::BitmapCache>());
+        return true;
+    }();
+    (void)shared;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     Host host;
     std::getline(in, host.store);

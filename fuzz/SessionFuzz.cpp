@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
+#include "FuzzImageSet.h"
 #include "render/BitmapCache.h"
-#include "render/DefaultImageSet.h"
 #include "sim/Fixture.h"
 #include "sim/runner/RandomSession.h"
 
@@ -22,13 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (at >= size) return 0;
         return data[at++] % n;
     };
-    // The image set is drawn once, into a folder every session reads as it is.
-    static const std::filesystem::path images = [] {
-        auto dir = std::filesystem::temp_directory_path() / "opsui-fuzz-session-images";
-        std::filesystem::create_directories(dir);
-        render::writeImageSet(dir);
-        return dir;
-    }();
+    // Every session reads the same image set as it is.
+    static const std::filesystem::path images = fuzzImageSet("opsui-fuzz-session-images");
     // One cache of decoded pictures for every session: the files never change, and decoding the
     // image set again for each input would cost more than the session itself.
     static const auto bitmaps = std::make_shared<render::BitmapCache>();

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "FuzzImageSet.h"
 #include "render/BitmapCache.h"
-#include "render/DefaultImageSet.h"
 #include "sim/RecordJson.h"
 #include "viewer/ViewerApi.h"
 #include "viewer/ViewerSession.h"
@@ -38,23 +38,21 @@ struct Viewer {
     std::string driver;
     std::string loadedName;
 
-    // The session's folder (what requests may read and write) lies beside the start scenario
-    // and the image set, so no request can change what the next input starts from.
+    // The session's folder (what requests may read and write) lies beside the start scenario,
+    // and the image set is outside it, so no request can change what the next input starts from.
     Viewer() {
         root = fs::temp_directory_path() / ("opsui-fuzz-viewer-" + std::to_string(::getpid()));
         fs::remove_all(root);
         folder = root / "work";
         fs::create_directories(folder);
         fs::create_directories(root / "start");
-        fs::create_directories(root / "images");
-        render::writeImageSet(root / "images");
         fs::copy_file(OPSUI_SOURCE_DIR "/scenarios/fixtures/vopel.json", root / "start" / "vopel.json");
         scenario = root / "start" / "start.json";
         std::ofstream(scenario) << R"({"name": "start", "fixture": "vopel.json", "steps": [{"call": "showDialogByFlag", "args": ["4"]}]})";
         viewer::SessionOptions options;
         options.folder = folder;
         options.sim.renderFont = false;
-        options.sim.resourceDir = root / "images";
+        options.sim.resourceDir = fuzzImageSet("opsui-fuzz-viewer-images");
         options.sim.bitmaps = std::make_shared<render::BitmapCache>();
         session = std::make_unique<viewer::ViewerSession>(options);
         api = std::make_unique<viewer::ViewerApi>(*session, TOKEN, [] { return std::string("driver"); });

@@ -36,6 +36,9 @@ fixture="$dir/FixtureFuzz"
 { printf '{"host": {"dataMap": {"20112": ['; repeat '{"act_id": "1", "act_style": "25"}, ' 10000; printf '{}]}}}'; } >"$fixture/records-10001"
 # A list of objects read in time growing with its square (63 KB passed the fuzzer's timeout).
 { printf '{"host": {"dataMap": {"20112": ['; repeat '{}, ' 16000; printf '{}]}}}'; } >"$fixture/objects-16001"
+# The same list 20 times longer, 1.3 MB: read in time growing with its square it takes minutes
+# here, past the replay's timeout, where reading it in one pass takes a second.
+{ printf '{"host": {"dataMap": {"20112": ['; repeat '{}, ' 320000; printf '{}]}}}'; } >"$fixture/objects-320001"
 { printf '{"host": {"sdk_act_id": '; repeat '[' 20000; repeat ']' 20000; printf '}}'; } >"$fixture/deep-20000"
 { printf '{"host": {"dataMap": {"20112": [{"act_title": "'; repeat 'title' 2000000; printf '"}]}}}'; } >"$fixture/title-10mb"
 

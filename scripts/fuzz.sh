@@ -3,6 +3,9 @@
 # sanitizers), plays every seed once and reports the slowest, then fuzzes each target for SECONDS.
 # Inputs that crash, leak or time out are written to fuzz-out/<target>/ (crash-*, leak-*,
 # timeout-*); replay one with `build-fuzz/fuzz/<target> fuzz-out/<target>/crash-...`.
+# The committed corpora (fuzz/corpus/<target>/) are what longer runs found, merged on edges so that
+# each stays a few hundred small files; to add a run's finds to one:
+#   build-fuzz/fuzz/<target> -merge=1 -use_counters=0 fuzz/corpus/<target> fuzz-out/<target>/corpus
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 300 seconds, every target)
 # Exit status: 0 nothing found, 1 a target found a fault (its input is kept).
 set -euo pipefail
@@ -46,10 +49,17 @@ for target in "${targets[@]}"; do
   # or more an input and hold the rate of the whole run down to a few inputs a second.
   # A whole session reaches some 60,000 features an input, and the entropic schedule's
   # bookkeeping of them took a third of its time: that target runs the plain schedule (twice
-  # the inputs a second).
+  # the inputs a second). Its inputs are held to 64 bytes, a session of some ten steps (each
+  # byte one choice): every byte costs a fifth of a millisecond, and inputs grown to 400 bytes
+  # and more ran some 20 a second, 64 bytes six times as many, reaching as many edges in a
+  # minute. The committed sessions longer than that were played whole above.
   extra=()
-  [ "$target" = SessionFuzz ] && extra+=(-entropic=0)
-  if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=65536 "${extra[@]}" \
+  max_len=65536
+  if [ "$target" = SessionFuzz ]; then
+    extra+=(-entropic=0)
+    max_len=64
+  fi
+  if ! "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len="$max_len" "${extra[@]}" \
       -artifact_prefix="$out/" -print_final_stats=1 "$out/corpus" "fuzz/corpus/$target" >"$out/fuzz.log" 2>&1; then
     echo "$target: found a fault, see $out/fuzz.log and $out/" >&2
     status=1

@@ -114,10 +114,25 @@ tk::BitmapPtr drawnDefault(const std::string& name) {
     return it->second;
 }
 
+// Hosts are made on the viewer's server threads too.
+std::mutex sharedBitmapsLock;
+std::shared_ptr<render::BitmapCache> sharedBitmaps;
+
+std::shared_ptr<render::BitmapCache> bitmapsFor(const SimOptions& options) {
+    if (options.bitmaps) return options.bitmaps;
+    const std::lock_guard<std::mutex> hold(sharedBitmapsLock);
+    return sharedBitmaps ? sharedBitmaps : std::make_shared<render::BitmapCache>();
+}
+
 }  // namespace
 
+void SimEnvironment::shareBitmapCache(std::shared_ptr<render::BitmapCache> cache) {
+    const std::lock_guard<std::mutex> hold(sharedBitmapsLock);
+    sharedBitmaps = std::move(cache);
+}
+
 SimEnvironment::SimEnvironment(const std::optional<DeviceSpec>& device, const ResourceSpec& resources, SimOptions options)
-    : bitmaps_(options.bitmaps ? options.bitmaps : std::make_shared<render::BitmapCache>()), device_(device.value_or(DeviceSpec{})) {
+    : bitmaps_(bitmapsFor(options)), device_(device.value_or(DeviceSpec{})) {
     if (options.renderFont) text_ = std::make_unique<render::PangoTextMeasurer>();
     else text_ = std::make_unique<tk::FixedWidthTextMeasurer>();
     const float across = static_cast<float>(std::max(device_.width, device_.height));
@@ -199,18 +214,21 @@ tk::DrawablePtr SimEnvironment::makeDrawable(const std::string& name) {
 
 void SimEnvironment::registerDrawable(const std::string& name) {
     resources_.addDrawable(name, [this, name] { return makeDrawable(name); });
-    registered_.insert(name);
 }
 
 void SimEnvironment::syncDrawables() {
-    for (const auto& spec : render::defaultImageSet()) {
-        const bool wanted = !listed(spec_.missingDrawables, spec.name);
-        const bool present = registered_.count(spec.name) != 0;
-        if (wanted && !present) {
-            registerDrawable(spec.name);
-        } else if (!wanted && present) {
-            resources_.remove(spec.name, "drawable");
-            registered_.erase(spec.name);
+    // Kept by the set's position, not by name: a host is made for every fuzzed session, and
+    // looking each name up in a set of names was a third of making one.
+    const auto& set = render::defaultImageSet();
+    registered_.resize(set.size(), false);
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        const bool wanted = !listed(spec_.missingDrawables, set[i].name);
+        if (wanted && !registered_[i]) {
+            registerDrawable(set[i].name);
+            registered_[i] = true;
+        } else if (!wanted && registered_[i]) {
+            resources_.remove(set[i].name, "drawable");
+            registered_[i] = false;
         }
     }
 }

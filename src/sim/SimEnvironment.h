@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "render/BitmapCache.h"
 #include "sim/Fixture.h"
@@ -61,6 +62,12 @@ public:
     /// The deviations in force.
     const ResourceSpec& resourceSpec() const { return spec_; }
 
+    /// Hosts made from now on without a cache of decoded pictures of their own share `cache`
+    /// (null: each makes its own again). For a fuzzer's hosts, made by the thousand from one
+    /// folder of pictures that never changes, where decoding the set for each would cost more
+    /// than the host's whole session.
+    static void shareBitmapCache(std::shared_ptr<render::BitmapCache> cache);
+
     /// Nine-patch insets of a generated image: its frame width on every side, in pixels.
     static tk::Insets ninePatchInsets(const std::string& name);
 
@@ -81,7 +88,8 @@ private:
     ResourceSpec spec_;
     std::filesystem::path resourceDir_;
     bool ownsResourceDir_ = false;
-    std::set<std::string> registered_;
+    /// Whether each entry of the default image set is registered, by its position.
+    std::vector<bool> registered_;
 };
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/ScenarioRunnerFixture.h"
@@ -43,6 +44,22 @@ TEST_F(ScenarioSteppingTest, steps_added_while_running_play_as_the_whole_scenari
     EXPECT_EQ(stepped.transcriptText(), whole.transcriptText());
     EXPECT_EQ(lines.str(), lines_);
     EXPECT_THROW(runner.host(), std::logic_error) << "a finished run shows nothing";
+}
+
+// A fuzzer's sessions keep no transcript file: the steps play and fail as they do with one.
+TEST_F(ScenarioSteppingTest, a_run_without_its_transcript_file_plays_as_one_with_it) {
+    const char* steps = R"([{"call": "showButtons"}, {"tap": {"id": 1}}, {"expect": {"shown": {"id": 2}}},
+        {"advance": 100}, {"tap": {"id": 5}}, {"expect": {"notShown": {"id": 1}}}])";
+    const RunResult with = play(steps);
+    const std::string linesWith = lines_;
+    std::filesystem::remove_all(out_);
+    base_.writeTranscript = false;
+    const RunResult without = play(steps);
+    EXPECT_EQ(without.status, with.status) << without.error;
+    EXPECT_EQ(without.expectationsFailed, with.expectationsFailed);
+    EXPECT_EQ(lines_, linesWith);
+    EXPECT_TRUE(without.transcriptFile.empty());
+    EXPECT_FALSE(std::filesystem::exists(out_ / "transcript.jsonl"));
 }
 
 TEST_F(ScenarioSteppingTest, a_step_whose_target_is_missing_fails_and_stops_the_run) {

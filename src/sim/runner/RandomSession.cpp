@@ -238,6 +238,7 @@ RandomSession::RandomSession(const Fixture& fixture, SimOptions options, Chooser
     RunOptions run;
     run.outDir = s.outDir;
     run.sim = std::move(options);
+    run.writeTranscript = false;
     run.loadModule = [this](SimHost& host) -> std::unique_ptr<opsui::host::NamedFunctions> {
         auto module = std::make_unique<opsui::Module>(host);
         module->memory().setMeasure([] { return 0L; });

@@ -756,8 +756,8 @@ struct ScenarioRunner::Impl {
             Fixture fixture = scenario.fixture;
             if (options.device) fixture.device = options.device;
             host = std::make_unique<SimHost>(fixture, options.sim);
-            result.transcriptFile = transcriptFile();
-            if (!host->transcript().streamTo(result.transcriptFile, [this](const Json& line) { return format(stable(line)); })) {
+            if (options.writeTranscript) result.transcriptFile = transcriptFile();
+            if (options.writeTranscript && !host->transcript().streamTo(result.transcriptFile, [this](const Json& line) { return format(stable(line)); })) {
                 throw OutputError("cannot write " + result.transcriptFile.string());
             }
             const ModuleLoader& load = options.loadModule ? options.loadModule : defaultModuleLoader();

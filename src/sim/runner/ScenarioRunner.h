@@ -55,6 +55,11 @@ struct RunOptions {
     /// Screenshot and dump steps write a golden that is not there yet at once, and compare with
     /// one that is (the viewer, where a check is made from the screen as it is).
     bool recordMissingGoldens = false;
+    /// Write transcript.jsonl as the run goes. Without it the transcript is only held in memory,
+    /// each step's lines let go as the next begins, and a "calls" expectation finds no line: for
+    /// runs that check no calls and whose transcript nobody reads (a fuzzer's random sessions,
+    /// where writing each line took a quarter of the time).
+    bool writeTranscript = true;
     /// Also write report.html into the output folder.
     bool report = false;
     /// Also write JUnit XML to this file; empty: none.
