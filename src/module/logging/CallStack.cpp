@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace opsui {
 
@@ -92,13 +96,62 @@ private:
     Dwfl* dwfl_;
 };
 
+// Resolving a machine frame reads the process's debug information, which costs far more than
+// the call that failed: a session that fails many protected calls spent most of its time here.
+// What an address resolves to does not change while the code at it stays loaded, so each machine
+// frame is resolved once and kept, up to a bound past which the cache starts again.
+class ResolvedAddresses {
+public:
+    static ResolvedAddresses& process() {
+        static ResolvedAddresses cache;
+        return cache;
+    }
+
+    std::optional<std::vector<StackFrame>> frames(std::uintptr_t address) {
+        std::lock_guard lock(mutex_);
+        auto it = frames_.find(address);
+        if (it == frames_.end()) return std::nullopt;
+        return it->second;
+    }
+    void keepFrames(std::uintptr_t address, const std::vector<StackFrame>& frames) {
+        std::lock_guard lock(mutex_);
+        if (frames_.size() >= kMaxAddresses) frames_.clear();
+        frames_.emplace(address, frames);
+    }
+
+    std::optional<std::vector<int>> declarationLines(std::uintptr_t address) {
+        std::lock_guard lock(mutex_);
+        auto it = lines_.find(address);
+        if (it == lines_.end()) return std::nullopt;
+        return it->second;
+    }
+    void keepDeclarationLines(std::uintptr_t address, const std::vector<int>& lines) {
+        std::lock_guard lock(mutex_);
+        if (lines_.size() >= kMaxAddresses) lines_.clear();
+        lines_.emplace(address, lines);
+    }
+
+private:
+    static constexpr std::size_t kMaxAddresses = 16384;
+    std::mutex mutex_;
+    std::unordered_map<std::uintptr_t, std::vector<StackFrame>> frames_;
+    std::unordered_map<std::uintptr_t, std::vector<int>> lines_;
+};
+
 }  // namespace
 
 void CallStack::addLineDefined(std::vector<StackFrame>& frames) {
-    DeclarationLines declarations;
+    ResolvedAddresses& cache = ResolvedAddresses::process();
+    std::unique_ptr<DeclarationLines> declarations;  // opened on the first address not kept
     for (std::size_t i = 0; i < frames.size();) {
         const std::uintptr_t address = frames[i].address;
-        const std::vector<int> lines = declarations.at(address);
+        std::optional<std::vector<int>> kept = cache.declarationLines(address);
+        if (!kept) {
+            if (!declarations) declarations = std::make_unique<DeclarationLines>();
+            kept = declarations->at(address);
+            cache.keepDeclarationLines(address, *kept);
+        }
+        const std::vector<int>& lines = *kept;
         for (std::size_t k = 0; i < frames.size() && frames[i].address == address; ++i, ++k) {
             if (k < lines.size()) frames[i].lineDefined = lines[k];
         }
@@ -108,11 +161,24 @@ void CallStack::addLineDefined(std::vector<StackFrame>& frames) {
 std::vector<StackFrame> CallStack::capture(std::size_t maxFrames, const std::string& after) {
     backward::StackTrace stack;
     stack.load_here(64);
-    backward::TraceResolver resolver;
-    resolver.load_stacktrace(stack);
+    ResolvedAddresses& cache = ResolvedAddresses::process();
+    std::unique_ptr<backward::TraceResolver> resolver;  // set up on the first address not kept
 
     std::vector<StackFrame> frames;
-    for (std::size_t i = 0; i < stack.size(); ++i) unfold(resolver.resolve(stack[i]), frames);
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        const auto address = reinterpret_cast<std::uintptr_t>(stack[i].addr);
+        std::optional<std::vector<StackFrame>> kept = cache.frames(address);
+        if (!kept) {
+            if (!resolver) {
+                resolver = std::make_unique<backward::TraceResolver>();
+                resolver->load_stacktrace(stack);
+            }
+            kept.emplace();
+            unfold(resolver->resolve(stack[i]), *kept);
+            cache.keepFrames(address, *kept);
+        }
+        frames.insert(frames.end(), kept->begin(), kept->end());
+    }
 
     // The unwinder's own frames and this function come first; the caller starts after them.
     std::size_t first = 0;
