@@ -31,6 +31,18 @@ function(opsui_library name)
   opsui_warnings(${name})
 endfunction()
 
+# The debug information of the tests' and benchmarks' own files in a RelWithDebInfo build (the
+# dev preset): line tables, so failures and backtraces name their lines, while the libraries they
+# test keep full information. Full information on the test files nearly doubles their compile
+# time and adds about 200 MB to each compiler; -DOPSUI_TEST_DEBUG_FLAGS=-g gives it back for a
+# session in the debugger.
+set(OPSUI_TEST_DEBUG_FLAGS "-g1" CACHE STRING "Debug flags of the test and benchmark files in RelWithDebInfo builds")
+
+function(opsui_test_debug_info target)
+  separate_arguments(flags NATIVE_COMMAND "${OPSUI_TEST_DEBUG_FLAGS}")
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
+endfunction()
+
 # A GoogleTest executable made of every .cpp in the calling folder, registered with CTest.
 function(opsui_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -42,6 +54,7 @@ function(opsui_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   opsui_warnings(${name})
+  opsui_test_debug_info(${name})
   # Each build tree keeps its tests' scratch files to itself (TMPDIR), so two trees testing at
   # once, or a test run beside a demo, never write into each other's folders. The environment is
   # set on the discovered tests by a script of its own: handed through gtest_discover_tests, a
