@@ -15,10 +15,8 @@
 #endif
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -32,6 +30,7 @@
 #include "sim/SimHost.h"
 #include "support/HeapCounter.h"
 #include "support/LargeLists.h"
+#include "support/ScreenshotFloors.h"
 #include "support/ViewFloor.h"
 
 namespace {
@@ -182,37 +181,16 @@ void screenshotDraw(benchmark::State& state) {
     for (auto _ : state) renderer.drawFrame(render::Renderer::layersOf(windows), 1920, 1080);
 }
 
-std::filesystem::path scratch(const char* name) {
-    return std::filesystem::temp_directory_path() / (std::string("opsui-bench-") + std::to_string(::getpid()) + "-" + name);
-}
-
 void screenshotEncode(benchmark::State& state) {
     Loaded loaded(10, 1);
     loaded.open();
     render::Renderer renderer(render::RenderOptions{}, loaded.host.environment().bitmapCache());
     renderer.drawFrame(render::Renderer::layersOf(loaded.host.environment().windowManager()), 1920, 1080);
-    const auto file = scratch("shot.png");
+    const auto file = bench::scratchFile("shot.png");
     for (auto _ : state) {
         if (!renderer.writeFramePng(file)) state.SkipWithError("cannot write the screenshot");
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
-    std::filesystem::remove(file);
-}
-
-// The floors of a screenshot: clearing a frame of that size, and writing as many bytes as its file.
-void floorScreenshotDraw(benchmark::State& state) {
-    render::Renderer renderer;
-    for (auto _ : state) renderer.drawFrame({}, 1920, 1080);
-}
-
-void floorScreenshotWrite(benchmark::State& state, std::size_t bytes) {
-    const std::vector<char> data(bytes, 'x');
-    const auto file = scratch("raw.bin");
-    for (auto _ : state) {
-        std::FILE* f = std::fopen(file.c_str(), "wb");
-        if (!f || std::fwrite(data.data(), 1, data.size(), f) != data.size()) state.SkipWithError("cannot write");
-        if (f) std::fclose(f);
-    }
     std::filesystem::remove(file);
 }
 
@@ -221,7 +199,7 @@ void floorScreenshotWrite(benchmark::State& state, std::size_t bytes) {
 // more than the bytes per cycle reported.
 void openCloseDestroyCycles(benchmark::State& state) {
     Loaded loaded(10, 1);
-    const auto file = scratch("transcript.jsonl");
+    const auto file = bench::scratchFile("transcript.jsonl");
     loaded.host.transcript().streamTo(file);
     const long baseline = tk::View::liveCount();
     long leftOver = 0;
@@ -289,23 +267,23 @@ int main(int argc, char** argv) {
         }
     }
     benchmark::RegisterBenchmark("BM_ScreenshotDraw", screenshotDraw)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_FloorScreenshotDraw", floorScreenshotDraw)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FloorScreenshotDraw", bench::floorClearFrame)->Unit(benchmark::kMillisecond);
     std::size_t pngBytes = 0;
     {
         Loaded loaded(10, 1);
         loaded.open();
         render::Renderer renderer(render::RenderOptions{}, loaded.host.environment().bitmapCache());
         renderer.drawFrame(render::Renderer::layersOf(loaded.host.environment().windowManager()), 1920, 1080);
-        const auto file = scratch("size.png");
+        const auto file = bench::scratchFile("size.png");
         if (renderer.writeFramePng(file)) pngBytes = std::filesystem::file_size(file);
         std::filesystem::remove(file);
     }
     benchmark::RegisterBenchmark("BM_ScreenshotEncode", screenshotEncode)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_FloorScreenshotWrite", floorScreenshotWrite, pngBytes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FloorScreenshotWrite", bench::floorWriteBytes, pngBytes)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_OpenCloseDestroyCycles", openCloseDestroyCycles)->Iterations(10000)->Unit(us);
 
     const std::string sim = OPSUI_SIM_PROGRAM;
-    const std::string out = scratch("run").string();
+    const std::string out = bench::scratchFile("run").string();
     benchmark::RegisterBenchmark("BM_ScenarioRun/activities-panel", runProgram,
         sim + " run " OPSUI_SCENARIOS_DIR "/activities-panel.json --out " + out + " > /dev/null")
         ->Unit(benchmark::kMillisecond);

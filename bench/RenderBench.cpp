@@ -6,10 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +17,7 @@
 #include "render/Renderer.h"
 #include "sim/Fixture.h"
 #include "sim/SimHost.h"
+#include "support/ScreenshotFloors.h"
 
 namespace {
 
@@ -117,17 +115,13 @@ struct ScreenCase {
 };
 constexpr ScreenCase kScreens[] = {{"activities", "activities-panel.json", "4"}, {"store", "card-store.json", "5"}};
 
-std::filesystem::path scratch(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("opsui-render-bench-" + std::to_string(::getpid()) + "-" + name);
-}
-
 enum class Part { Draw, Encode, Both };
 
 void screenshot(benchmark::State& state, ScreenCase screen, Part part) {
     OpenScreen open(screen.fixture, screen.flag);
     render::Renderer renderer(render::RenderOptions{}, open.host.environment().bitmapCache());
     const auto layers = open.layers();
-    const auto file = scratch(std::string(screen.name) + ".png");
+    const auto file = bench::scratchFile(std::string(screen.name) + ".png");
     renderer.drawFrame(layers, open.width(), open.height());
     for (auto _ : state) {
         if (part != Part::Encode) renderer.drawFrame(layers, open.width(), open.height());
@@ -137,37 +131,19 @@ void screenshot(benchmark::State& state, ScreenCase screen, Part part) {
     std::filesystem::remove(file);
 }
 
-// Drawing's floor: the frame cleared, nothing drawn on it.
-void floorClear(benchmark::State& state) {
-    render::Renderer renderer;
-    for (auto _ : state) renderer.drawFrame({}, 1920, 1080);
-}
-
-// Encoding's floor: a file of the PNG's size written.
-void floorWrite(benchmark::State& state, std::size_t bytes) {
-    const std::vector<char> data(bytes, 'x');
-    const auto file = scratch("raw.bin");
-    for (auto _ : state) {
-        std::FILE* f = std::fopen(file.c_str(), "wb");
-        if (!f || std::fwrite(data.data(), 1, data.size(), f) != data.size()) state.SkipWithError("cannot write");
-        if (f) std::fclose(f);
-    }
-    std::filesystem::remove(file);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const auto ms = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("BM_FloorClear", floorClear)->Unit(ms);
+    benchmark::RegisterBenchmark("BM_FloorClear", bench::floorClearFrame)->Unit(ms);
     for (const ScreenCase& screen : kScreens) {
         const std::string name = screen.name;
         std::size_t pngBytes = 0;
         {
             OpenScreen open(screen.fixture, screen.flag);
             render::Renderer renderer(render::RenderOptions{}, open.host.environment().bitmapCache());
-            const auto file = scratch(name + "-size.png");
+            const auto file = bench::scratchFile(name + "-size.png");
             if (renderer.renderToPng(open.layers(), open.width(), open.height(), file)) {
                 pngBytes = std::filesystem::file_size(file);
             }
@@ -179,7 +155,7 @@ int main(int argc, char** argv) {
             ->MeasureProcessCPUTime()
             ->UseRealTime()
             ->Unit(ms);
-        benchmark::RegisterBenchmark(("BM_FloorWrite/" + name).c_str(), floorWrite, pngBytes)->Unit(ms);
+        benchmark::RegisterBenchmark(("BM_FloorWrite/" + name).c_str(), bench::floorWriteBytes, pngBytes)->Unit(ms);
         benchmark::RegisterBenchmark(("BM_Screenshot/" + name).c_str(), screenshot, screen, Part::Both)
             ->MeasureProcessCPUTime()
             ->UseRealTime()
