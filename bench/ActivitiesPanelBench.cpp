@@ -29,6 +29,7 @@
 #include "render/Renderer.h"
 #include "sim/SimHost.h"
 #include "support/HeapCounter.h"
+#include "support/LoadedModule.h"
 #include "support/LargeLists.h"
 #include "support/ScreenshotFloors.h"
 #include "support/ViewFloor.h"
@@ -80,21 +81,12 @@ sim::Fixture fixtureWith(int activities, int adverts) {
 }
 
 // One host and one module for a whole benchmark, text measured with the renderer's font.
-struct Loaded {
-    Loaded(int activities, int adverts)
-        : host(fixtureWith(activities, adverts)), module(host) {
-        host.setModule(&module);
-        module.setConsoleSink([](const std::string&) {});
+struct Loaded : bench::LoadedModule {
+    Loaded(int activities, int adverts) : LoadedModule(fixtureWith(activities, adverts)) {
         module.callByName("saveSwitch", {ctx(), dir()});
         // Warm: the pictures are decoded and the texts measured once before anything is timed.
         open();
         close();
-    }
-    tk::Context* ctx() { return &host.environment().context(); }
-    std::string dir() { return host.environment().resourceDir().string(); }
-    void frame() {
-        host.environment().looper().runDue();
-        host.environment().windowManager().runFrame();
     }
     void open() {
         module.callByName("showDialogByFlag", {"4", ctx(), dir()});
@@ -104,20 +96,16 @@ struct Loaded {
         module.callByName("closeAllDialog", {});
         module.callByName("onDestory", {});
         frame();
-        // The transcript is not what is measured: it is let go as a streaming run does.
-        host.transcript().release(host.transcript().size());
+        releaseTranscript();
     }
     void tap(int position) {
         panel().listView()->performItemClick(nullptr, position, position);
         frame();
-        host.transcript().release(host.transcript().size());
+        releaseTranscript();
     }
     opsui::ActivitiesPanel& panel() {
         return *dynamic_cast<opsui::ActivitiesPanel*>(module.screens().activitiesPanel.get());
     }
-
-    sim::SimHost host;
-    opsui::Module module;
 };
 
 template <class F>

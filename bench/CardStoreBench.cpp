@@ -13,6 +13,7 @@
 #include "module/card_store/CardStorePanel.h"
 #include "sim/SimHost.h"
 #include "support/LargeLists.h"
+#include "support/LoadedModule.h"
 #include "support/ViewFloor.h"
 
 namespace {
@@ -65,18 +66,9 @@ sim::Fixture fixtureWith(int cards) {
 }
 
 // One host and one module for a whole benchmark: a host is costly to make (its resource folder).
-struct Loaded {
-    explicit Loaded(int cards)
-        : host(fixtureWith(cards), sim::SimOptions{{}, false}), module(host) {
-        host.setModule(&module);
-        module.setConsoleSink([](const std::string&) {});
+struct Loaded : bench::LoadedModule {
+    explicit Loaded(int cards) : LoadedModule(fixtureWith(cards), sim::SimOptions{{}, false}) {
         module.callByName("saveSwitch", {ctx(), dir()});
-    }
-    tk::Context* ctx() { return &host.environment().context(); }
-    std::string dir() { return host.environment().resourceDir().string(); }
-    void frame() {
-        host.environment().looper().runDue();
-        host.environment().windowManager().runFrame();
     }
     void open() {
         module.callByName("showDialogByFlag", {"5", ctx(), dir()});
@@ -86,17 +78,14 @@ struct Loaded {
         module.callByName("closeAllDialog", {});
         module.callByName("onDestory", {});
         frame();
-        host.transcript().release(host.transcript().size());
+        releaseTranscript();
     }
     void tap(int position) {
         store().views().tabList->performItemClick(nullptr, position, 0);
         frame();
-        host.transcript().release(host.transcript().size());
+        releaseTranscript();
     }
     opsui::CardStorePanel& store() { return *dynamic_cast<opsui::CardStorePanel*>(module.screens().bankCard.get()); }
-
-    sim::SimHost host;
-    opsui::Module module;
 };
 
 void openStore(benchmark::State& state, int cards) {

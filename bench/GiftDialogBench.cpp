@@ -15,6 +15,7 @@
 #include "module/Module.h"
 #include "module/ids/ViewIds.h"
 #include "sim/SimHost.h"
+#include "support/LoadedModule.h"
 #include "support/ViewFloor.h"
 
 namespace {
@@ -40,52 +41,36 @@ host::Value prizes(int count) {
 // The animation's length before the goods show: the big ring's fade ends 3000 ms after the start.
 constexpr std::int64_t ANIMATION_MS = 3000;
 
-struct Loaded {
+struct Loaded : bench::LoadedModule {
     explicit Loaded(int goods)
-        : host(sim::parseFixtureText(R"({"device": {"width": 1920, "height": 1080, "scaledDensity": 3.0},
+        : LoadedModule(sim::parseFixtureText(R"({"device": {"width": 1920, "height": 1080, "scaledDensity": 3.0},
                                           "images": {"https://img.test/prize.png": {"width": 120, "height": 120,
                                                      "color": "#cc6633"}}})",
               "bench.json")),
-          module(host),
           received(prizes(goods)),
           exchanged(prizes(goods)) {
-        host.setModule(&module);
-        module.setConsoleSink([](const std::string&) {});
         module.callByName("switchModule", {ctx(), dir()});
         // Warm: the dialog built, its pictures drawn and texts measured before anything is timed.
         show();
         finishAnimation();
         close();
     }
-    tk::Context* ctx() { return &host.environment().context(); }
-    std::string dir() { return host.environment().resourceDir().string(); }
-    void frame() {
-        host.environment().looper().runDue();
-        host.environment().windowManager().runFrame();
-        host.transcript().release(host.transcript().size());
-    }
-    tk::View& find(int id) {
-        const auto windows = host.environment().windowManager().windows();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            if (tk::View* v = (*it)->root ? (*it)->root->findViewById(id) : nullptr) return *v;
-        }
-        throw std::runtime_error("no view " + std::to_string(id) + " on the screen");
+    void settle() {
+        frame();
+        releaseTranscript();
     }
     void show() {
         module.callByName("setAndshowGiftDetialDialog", {ctx(), dir(), received, exchanged});
-        frame();
+        settle();
     }
     void finishAnimation() {
         host.environment().looper().advance(ANIMATION_MS);
-        frame();
+        settle();
     }
     void close() {
         find(opsui::sendGiftDefineID).performClick();
-        frame();
+        settle();
     }
-
-    sim::SimHost host;
-    opsui::Module module;
     host::Value received;
     host::Value exchanged;
 };

@@ -13,6 +13,7 @@
 #include "module/ids/ViewIds.h"
 #include "sim/SimHost.h"
 #include "support/LargeLists.h"
+#include "support/LoadedModule.h"
 #include "support/ViewFloor.h"
 
 namespace {
@@ -62,43 +63,27 @@ sim::Fixture fixtureWith(int bags) {
 }
 
 // One host and one module for a whole benchmark, the activities panel open on the bag's notice.
-struct Loaded {
-    explicit Loaded(int bags) : host(fixtureWith(bags)), module(host) {
-        host.setModule(&module);
-        module.setConsoleSink([](const std::string&) {});
+struct Loaded : bench::LoadedModule {
+    explicit Loaded(int bags) : LoadedModule(fixtureWith(bags)) {
         module.callByName("saveSwitch", {ctx(), dir()});
         module.callByName("showDialogByFlag", {"4", ctx(), dir()});
-        frame();
+        settle();
         // Warm: the pictures are drawn and the texts measured once before anything is timed.
         open();
         close();
     }
-    tk::Context* ctx() { return &host.environment().context(); }
-    std::string dir() { return host.environment().resourceDir().string(); }
-    void frame() {
-        host.environment().looper().runDue();
-        host.environment().windowManager().runFrame();
-        host.transcript().release(host.transcript().size());
-    }
-    // The topmost shown window's view of that id; a missing one is a broken benchmark.
-    tk::View& find(int id) {
-        const auto windows = host.environment().windowManager().windows();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            if (tk::View* v = (*it)->root ? (*it)->root->findViewById(id) : nullptr) return *v;
-        }
-        throw std::runtime_error("no view " + std::to_string(id) + " on the screen");
+    void settle() {
+        frame();
+        releaseTranscript();
     }
     void open() {
         find(opsui::noticeExchangeBtnID).performClick();
-        frame();
+        settle();
     }
     void close() {
         find(opsui::eachPanelBackID).performClick();
-        frame();
+        settle();
     }
-
-    sim::SimHost host;
-    opsui::Module module;
 };
 
 void openPanel(benchmark::State& state, int bags) {
