@@ -2,6 +2,8 @@
 // operations in any order with absent arguments, taps, clock steps, answers). After every step
 // the dialogs must be sound, and after onDestory the views must be back to where they began.
 // The fixture, the image set and the decoded pictures are made once per process.
+// With SESSION_FUZZ_PRINT set, each input's steps and the host's transcript go to the standard
+// output: replaying inputs alone and after others shows that a session depends on its input alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,5 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::cerr << log << "after onDestory: " << left << "\n";
         std::abort();
     }
+    static const bool print = std::getenv("SESSION_FUZZ_PRINT") != nullptr;
+    if (print) std::cout << "session of " << size << " bytes\n" << log << session.transcript() << std::flush;
     return 0;
 }

@@ -300,4 +300,6 @@ std::string RandomSession::destroy() {
 
 std::size_t RandomSession::steps() const { return impl_->scenario.steps.size(); }
 
+std::string RandomSession::transcript() const { return impl_->runner->host().transcriptText(); }
+
 }  // namespace sim

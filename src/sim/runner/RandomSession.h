@@ -39,6 +39,8 @@ public:
     std::string destroy();
     /// Steps played so far.
     std::size_t steps() const;
+    /// Everything the host recorded so far, as its transcript reads.
+    std::string transcript() const;
 
 private:
     struct Impl;
