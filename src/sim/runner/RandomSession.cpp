@@ -75,14 +75,18 @@ int contentId(const tk::View& view) {
     return tk::NO_ID;
 }
 
-void collectTappable(const Json& node, std::vector<std::pair<float, float>>& out) {
-    if (!node.value("shown", false)) return;
-    if (node.value("clickable", false)) {
-        const Json& b = node["bounds"];
-        out.emplace_back(b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2);
+// The middle of every clickable view shown, outermost first, each window's tree in order: the
+// places a tap may aim at. Read from the views themselves, with the bounds rounded as a dump of
+// the windows gives them; writing that dump for every tap was a tenth of a fuzzed session.
+void collectTappable(const tk::View& view, float screenWidth, float screenHeight, std::vector<std::pair<float, float>>& out) {
+    if (!ViewFinder::isShown(view, screenWidth, screenHeight)) return;
+    if (view.isClickable()) {
+        const tk::RectF b = view.screenBounds();
+        const auto at = [](float v) { return ViewTreeDump::rounded(v).get<float>(); };
+        out.emplace_back(at(b.left) + at(b.width()) / 2, at(b.top) + at(b.height()) / 2);
     }
-    if (node.contains("children")) {
-        for (const Json& child : node["children"]) collectTappable(child, out);
+    if (const auto* group = dynamic_cast<const tk::ViewGroup*>(&view)) {
+        for (const auto& child : group->children()) collectTappable(*child, screenWidth, screenHeight, out);
     }
 }
 
@@ -153,11 +157,11 @@ struct RandomSession::Impl {
 
     std::string tap() {
         std::vector<std::pair<float, float>> points;
-        // Held while its windows are walked: a loop over a member of the temporary would outlive it.
-        Json shown = ViewTreeDump::windows(windows());
-        for (Json& w : shown["windows"]) collectTappable(w["root"], points);
         const float width = windows().screenWidth();
         const float height = windows().screenHeight();
+        for (const tk::WindowManager::Window* w : windows().windows()) {
+            if (w->root) collectTappable(*w->root, width, height, points);
+        }
         std::pair<float, float> at;
         if (!points.empty() && choose(4) != 0) {
             at = pick(points);
