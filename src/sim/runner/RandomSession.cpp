@@ -63,6 +63,20 @@ std::string temporaryFolder() {
     return pattern;
 }
 
+// The runner writes into its folder only the picture of a step that failed, and nothing reads it
+// back, so the sessions of a process share one folder, removed when the process ends: making and
+// removing a folder for each session took some two in a hundred of a fuzzed session's time.
+const fs::path& sessionFolder() {
+    static const struct Folder {
+        fs::path path = temporaryFolder();
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } folder;
+    return folder.path;
+}
+
 // The id of the first view with one, outermost first: what a dialog's window shows.
 int contentId(const tk::View& view) {
     if (view.id() != tk::NO_ID) return view.id();
@@ -94,7 +108,6 @@ void collectTappable(const tk::View& view, float screenWidth, float screenHeight
 
 struct RandomSession::Impl {
     Chooser choose;
-    fs::path outDir;
     Scenario scenario;
     std::unique_ptr<ScenarioRunner> runner;
     opsui::Module* module = nullptr;
@@ -234,13 +247,12 @@ struct RandomSession::Impl {
 RandomSession::RandomSession(const Fixture& fixture, SimOptions options, Chooser choose) : impl_(std::make_unique<Impl>()) {
     Impl& s = *impl_;
     s.choose = std::move(choose);
-    s.outDir = temporaryFolder();
     s.scenario.name = "random";
     s.scenario.fileName = "random-session";
     s.scenario.fixture = fixture;
     for (const auto& [name, params] : opsui::Module::operationSignatures()) s.operations.push_back(name);
     RunOptions run;
-    run.outDir = s.outDir;
+    run.outDir = sessionFolder();
     run.sim = std::move(options);
     run.writeTranscript = false;
     run.loadModule = [this](SimHost& host) -> std::unique_ptr<opsui::host::NamedFunctions> {
@@ -260,8 +272,6 @@ RandomSession::~RandomSession() {
     std::ostringstream ignored;
     impl_->runner->finish(ignored);
     impl_->runner.reset();
-    std::error_code ec;
-    fs::remove_all(impl_->outDir, ec);
 }
 
 std::string RandomSession::step() {
