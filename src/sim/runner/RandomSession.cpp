@@ -314,6 +314,8 @@ std::string RandomSession::destroy() {
 
 std::size_t RandomSession::steps() const { return impl_->scenario.steps.size(); }
 
-std::string RandomSession::transcript() const { return impl_->runner->host().transcriptText(); }
+void RandomSession::listen(std::function<void(const std::string&)> listener) {
+    impl_->runner->host().transcript().setLineListener(std::move(listener));
+}
 
 }  // namespace sim
