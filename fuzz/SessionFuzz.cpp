@@ -1,7 +1,10 @@
 // Whole sessions from fuzzed bytes: each byte picks the next choice of a random session (entry
 // operations in any order with absent arguments, taps, clock steps, answers). After every step
 // the dialogs must be sound, and after onDestory the views must be back to where they began.
-// The fixture, the image set and the decoded pictures are made once per process.
+// The fixture, the image set, the decoded pictures and the host's package are made once per
+// process; each session gets a host and a module of its own. With SESSION_FUZZ_PRINT set, each
+// input's steps and the host's transcript lines go to the standard output: replaying inputs alone
+// and after others shows that a session depends on its input alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.bitmaps = bitmaps;
     sim::RandomSession session(fixture, options, choose);
     std::string log;
+    static const bool print = std::getenv("SESSION_FUZZ_PRINT") != nullptr;
+    if (print) session.listen([&log](const std::string& line) { log += line + "\n"; });
     while (at < size) {
         log += session.step() + "\n";
         const std::string problem = session.check();
@@ -46,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::cerr << log << "after onDestory: " << left << "\n";
         std::abort();
     }
+    if (print) std::cout << "session of " << size << " bytes\n" << log << std::flush;
     return 0;
 }

@@ -114,6 +114,38 @@ tk::BitmapPtr drawnDefault(const std::string& name) {
     return it->second;
 }
 
+void addStandardEntries(tk::Resources& resources) {
+    tk::DialogStyle style;
+    // The screens draw their own backdrops (dimmed or clear), so the window itself adds none.
+    style.backgroundDimEnabled = false;
+    style.dimAmount = 0;
+    resources.addStyle(SimEnvironment::DIALOG_STYLE, style);
+    resources.addAnimation(SimEnvironment::GIFT_ANIMATION, [] { return makeGiftAnimation(); });
+}
+
+// The package of a host whose fixture removes no drawable and frames none as a nine-patch: the
+// dialog style, the gift animation and the whole image set, registered in the order a host
+// registers them (so with the same identifiers) and made once per process. Registering the set
+// was most of making a host, and a fuzzer makes one for every input; a copy of this costs a
+// fraction of it. Its factories draw plain pictures and need no host.
+const tk::Resources& standardResources() {
+    static const tk::Resources standard = [] {
+        tk::Resources out;
+        addStandardEntries(out);
+        for (const render::ImageSpec& spec : render::defaultImageSet()) {
+            out.addDrawable(spec.name, [name = &spec.name]() -> tk::DrawablePtr {
+                const tk::BitmapPtr drawn = drawnDefault(*name);
+                if (!drawn) return nullptr;
+                return std::make_shared<tk::BitmapDrawable>(drawn);
+            });
+        }
+        return out;
+    }();
+    return standard;
+}
+
+bool none(const std::optional<std::vector<std::string>>& names) { return !names || names->empty(); }
+
 // Hosts are made on the viewer's server threads too.
 std::mutex sharedBitmapsLock;
 std::shared_ptr<render::BitmapCache> sharedBitmaps;
@@ -141,15 +173,15 @@ SimEnvironment::SimEnvironment(const std::optional<DeviceSpec>& device, const Re
     context_ = std::make_unique<tk::Context>(
         looper_, resources_, *windows_, *text_, metricsFor(device_), resources_.packageName());
 
-    tk::DialogStyle style;
-    // The screens draw their own backdrops (dimmed or clear), so the window itself adds none.
-    style.backgroundDimEnabled = false;
-    style.dimAmount = 0;
-    resources_.addStyle(DIALOG_STYLE, style);
-    resources_.addAnimation(GIFT_ANIMATION, [] { return makeGiftAnimation(); });
-
     spec_ = resources;
-    syncDrawables();
+    if (none(spec_.missingDrawables) && none(spec_.ninePatchDrawables)) {
+        resources_ = standardResources();
+        registered_.assign(render::defaultImageSet().size(), true);
+        standardFactories_ = true;
+    } else {
+        addStandardEntries(resources_);
+        syncDrawables();
+    }
     if (options.resourceDir) {
         resourceDir_ = *options.resourceDir;
     } else {
@@ -191,6 +223,15 @@ void SimEnvironment::applyResources(const ResourceSpec& resources) {
     if (resources.corruptFiles) spec_.corruptFiles = resources.corruptFiles;
     if (resources.missingDrawables) spec_.missingDrawables = resources.missingDrawables;
     if (resources.ninePatchDrawables) spec_.ninePatchDrawables = resources.ninePatchDrawables;
+    if (standardFactories_ && !none(spec_.ninePatchDrawables)) {
+        // The shared factories draw no frames: this host's own read its nine-patch list at every
+        // lookup. Registering a name again keeps its identifier.
+        const auto& set = render::defaultImageSet();
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            if (registered_[i]) registerDrawable(set[i].name);
+        }
+        standardFactories_ = false;
+    }
     syncDrawables();
     if (ownsResourceDir_ && (resources.missingFiles || resources.corruptFiles)) fillResourceDir();
 }

@@ -90,6 +90,9 @@ private:
     bool ownsResourceDir_ = false;
     /// Whether each entry of the default image set is registered, by its position.
     std::vector<bool> registered_;
+    /// Whether the image set's drawables are the process's shared ones (plain pictures), not
+    /// this host's own.
+    bool standardFactories_ = false;
 };
 
 }  // namespace sim

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "hostviews/myTimerUpTimer.h"
+#include "render/DefaultImageSet.h"
 #include "hostapi/NamedFunctions.h"
 #include "hostapi/ReportContants.h"
 #include "sim/SimHost.h"
@@ -388,3 +389,51 @@ TEST_F(SimHostTest, a_server_clock_from_a_time_beyond_whole_milliseconds_holds_a
 }
 
 }  // namespace
+
+// Hosts with no drawable removed or framed start from one package made per process; one that
+// removes or frames some registers its own. Both must give every name the same identifier and
+// picture, before and after a host step changes the lists, and no host's changes may reach the
+// package the next host starts from.
+TEST(SimEnvironment, a_shared_package_reads_as_a_package_of_the_hosts_own_and_stays_as_it_was) {
+    const sim::SimOptions plain{{}, false};
+    sim::SimHost shared(sim::parseFixtureText("{}", "a.json"), plain);
+    sim::SimHost own(sim::parseFixtureText(R"({"resources": {"missingDrawables": ["no_such_picture"]}})", "b.json"), plain);
+    auto same = [](sim::SimHost& a, sim::SimHost& b, const std::string& when) {
+        const tk::Resources& ra = a.environment().resources();
+        const tk::Resources& rb = b.environment().resources();
+        const std::string package = ra.packageName();
+        for (const auto& [name, kind] : std::vector<std::pair<std::string, std::string>>{
+                 {"drawDialog", "style"}, {"fudai_animation", "anim"}}) {
+            EXPECT_EQ(ra.getIdentifier(name, kind, package), rb.getIdentifier(name, kind, package)) << name << when;
+        }
+        for (const auto& spec : render::defaultImageSet()) {
+            const int id = ra.getIdentifier(spec.name, "drawable", package);
+            ASSERT_EQ(id, rb.getIdentifier(spec.name, "drawable", package)) << spec.name << when;
+            const auto da = ra.getDrawable(id);
+            const auto db = rb.getDrawable(id);
+            ASSERT_EQ(da == nullptr, db == nullptr) << spec.name << when;
+            if (!da) continue;
+            EXPECT_EQ(da->kind(), db->kind()) << spec.name << when;
+            EXPECT_EQ(da->source(), db->source()) << spec.name << when;
+        }
+    };
+    same(shared, own, " at the start");
+
+    const auto patch = sim::parseFixtureText(
+        R"({"resources": {"ninePatchDrawables": ["tivoran_close"], "missingDrawables": ["tivoran_point"]}})", "s.json");
+    shared.applyFixture(patch);
+    own.applyFixture(patch);
+    same(shared, own, " after a host step");
+    const tk::Resources& changed = shared.environment().resources();
+    const auto id = [](const tk::Resources& r, const std::string& name) {
+        return r.getIdentifier(name, "drawable", r.packageName());
+    };
+    EXPECT_EQ(changed.getDrawable(id(changed, "tivoran_close"))->kind(), tk::DrawableKind::NinePatch);
+    EXPECT_EQ(changed.getDrawable(id(changed, "tivoran_bg"))->kind(), tk::DrawableKind::Bitmap);
+    EXPECT_EQ(id(changed, "tivoran_point"), 0);
+
+    sim::SimHost next(sim::parseFixtureText("{}", "c.json"), plain);
+    const tk::Resources& fresh = next.environment().resources();
+    EXPECT_NE(id(fresh, "tivoran_point"), 0);
+    EXPECT_EQ(fresh.getDrawable(id(fresh, "tivoran_close"))->kind(), tk::DrawableKind::Bitmap);
+}

@@ -63,6 +63,20 @@ std::string temporaryFolder() {
     return pattern;
 }
 
+// The runner writes into its folder only the picture of a step that failed, and nothing reads it
+// back, so the sessions of a process share one folder, removed when the process ends: making and
+// removing a folder for each session took some two in a hundred of a fuzzed session's time.
+const fs::path& sessionFolder() {
+    static const struct Folder {
+        fs::path path = temporaryFolder();
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } folder;
+    return folder.path;
+}
+
 // The id of the first view with one, outermost first: what a dialog's window shows.
 int contentId(const tk::View& view) {
     if (view.id() != tk::NO_ID) return view.id();
@@ -75,14 +89,18 @@ int contentId(const tk::View& view) {
     return tk::NO_ID;
 }
 
-void collectTappable(const Json& node, std::vector<std::pair<float, float>>& out) {
-    if (!node.value("shown", false)) return;
-    if (node.value("clickable", false)) {
-        const Json& b = node["bounds"];
-        out.emplace_back(b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2);
+// The middle of every clickable view shown, outermost first, each window's tree in order: the
+// places a tap may aim at. Read from the views themselves, with the bounds rounded as a dump of
+// the windows gives them; writing that dump for every tap was a tenth of a fuzzed session.
+void collectTappable(const tk::View& view, float screenWidth, float screenHeight, std::vector<std::pair<float, float>>& out) {
+    if (!ViewFinder::isShown(view, screenWidth, screenHeight)) return;
+    if (view.isClickable()) {
+        const tk::RectF b = view.screenBounds();
+        const auto at = [](float v) { return ViewTreeDump::rounded(v).get<float>(); };
+        out.emplace_back(at(b.left) + at(b.width()) / 2, at(b.top) + at(b.height()) / 2);
     }
-    if (node.contains("children")) {
-        for (const Json& child : node["children"]) collectTappable(child, out);
+    if (const auto* group = dynamic_cast<const tk::ViewGroup*>(&view)) {
+        for (const auto& child : group->children()) collectTappable(*child, screenWidth, screenHeight, out);
     }
 }
 
@@ -90,7 +108,6 @@ void collectTappable(const Json& node, std::vector<std::pair<float, float>>& out
 
 struct RandomSession::Impl {
     Chooser choose;
-    fs::path outDir;
     Scenario scenario;
     std::unique_ptr<ScenarioRunner> runner;
     opsui::Module* module = nullptr;
@@ -153,11 +170,11 @@ struct RandomSession::Impl {
 
     std::string tap() {
         std::vector<std::pair<float, float>> points;
-        // Held while its windows are walked: a loop over a member of the temporary would outlive it.
-        Json shown = ViewTreeDump::windows(windows());
-        for (Json& w : shown["windows"]) collectTappable(w["root"], points);
         const float width = windows().screenWidth();
         const float height = windows().screenHeight();
+        for (const tk::WindowManager::Window* w : windows().windows()) {
+            if (w->root) collectTappable(*w->root, width, height, points);
+        }
         std::pair<float, float> at;
         if (!points.empty() && choose(4) != 0) {
             at = pick(points);
@@ -230,13 +247,12 @@ struct RandomSession::Impl {
 RandomSession::RandomSession(const Fixture& fixture, SimOptions options, Chooser choose) : impl_(std::make_unique<Impl>()) {
     Impl& s = *impl_;
     s.choose = std::move(choose);
-    s.outDir = temporaryFolder();
     s.scenario.name = "random";
     s.scenario.fileName = "random-session";
     s.scenario.fixture = fixture;
     for (const auto& [name, params] : opsui::Module::operationSignatures()) s.operations.push_back(name);
     RunOptions run;
-    run.outDir = s.outDir;
+    run.outDir = sessionFolder();
     run.sim = std::move(options);
     run.writeTranscript = false;
     run.loadModule = [this](SimHost& host) -> std::unique_ptr<opsui::host::NamedFunctions> {
@@ -256,8 +272,6 @@ RandomSession::~RandomSession() {
     std::ostringstream ignored;
     impl_->runner->finish(ignored);
     impl_->runner.reset();
-    std::error_code ec;
-    fs::remove_all(impl_->outDir, ec);
 }
 
 std::string RandomSession::step() {
@@ -299,5 +313,9 @@ std::string RandomSession::destroy() {
 }
 
 std::size_t RandomSession::steps() const { return impl_->scenario.steps.size(); }
+
+void RandomSession::listen(std::function<void(const std::string&)> listener) {
+    impl_->runner->host().transcript().setLineListener(std::move(listener));
+}
 
 }  // namespace sim

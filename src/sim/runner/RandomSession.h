@@ -39,6 +39,9 @@ public:
     std::string destroy();
     /// Steps played so far.
     std::size_t steps() const;
+    /// Called with the text of every transcript line the host records from now on (the runner
+    /// keeps only the current step's lines).
+    void listen(std::function<void(const std::string&)> listener);
 
 private:
     struct Impl;
