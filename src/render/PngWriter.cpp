@@ -3,15 +3,20 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+#include "render/BandPool.h"
 #include "render/NoFollowFile.h"
 
 namespace render {
@@ -19,9 +24,10 @@ namespace render {
 namespace {
 
 constexpr int MAX_WIDTH = 1 << 20;
-// A strip is deflated on a thread of its own; fewer rows than this are not worth a thread.
-constexpr int MIN_STRIP_ROWS = 64;
-constexpr unsigned MAX_STRIPS = 8;
+// A band is deflated as one piece of work; bands of fewer rows than this cost more in their
+// fresh windows than they gain in balance between threads.
+constexpr int MIN_STRIP_ROWS = 24;
+constexpr unsigned MAX_STRIPS = 48;
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -51,7 +57,7 @@ std::uint32_t straight(std::uint32_t c) {
 
 // How many bands a picture is deflated (and scanned) in. They depend on the picture alone, never
 // on the machine's cores, so that the same picture is the same bytes everywhere (a golden file is
-// compared byte for byte first).
+// compared byte for byte first); the pool's threads take them as they come free.
 unsigned bandCount(int height) {
     const unsigned byRows = static_cast<unsigned>(std::max(1, height / MIN_STRIP_ROWS));
     return std::min(byRows, MAX_STRIPS);
@@ -61,28 +67,14 @@ int bandStart(int height, unsigned band, unsigned count) {
     return static_cast<int>(static_cast<long long>(height) * band / count);
 }
 
-// work(i) for every band i, band 0 on this thread and each other on a thread of its own (or on
-// this one when no thread is to be had). `work` must not throw.
-template <class Work>
-void forEachBand(unsigned count, Work work) {
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < count; ++i) {
-        try {
-            threads.emplace_back([&work, i] { work(i); });
-        } catch (const std::exception&) {
-            work(i);
-        }
-    }
-    work(0);
-    for (auto& t : threads) t.join();
-}
-
-bool opaqueRows(const Rows& rows, int first, int end) {
+bool opaqueRows(const Rows& rows, int first, int end, const std::atomic<bool>& seen) {
     for (int y = first; y < end; ++y) {
         const std::uint32_t* p = rows.row(y);
         std::uint32_t all = 0xFF000000u;
         for (int x = 0; x < rows.width; ++x) all &= p[x];
         if ((all >> 24) != 0xFF) return false;
+        // Another band found alpha: this one's answer no longer matters.
+        if (seen.load(std::memory_order_relaxed)) return false;
     }
     return true;
 }
@@ -90,35 +82,74 @@ bool opaqueRows(const Rows& rows, int first, int end) {
 // Every pixel opaque; the bands are scanned at once, as they are deflated.
 bool opaque(const Rows& rows) {
     const unsigned count = bandCount(rows.height);
-    std::vector<char> bandOpaque(count, 0);
-    forEachBand(count, [&](unsigned i) {
-        bandOpaque[i] = opaqueRows(rows, bandStart(rows.height, i, count), bandStart(rows.height, i + 1, count)) ? 1 : 0;
+    std::atomic<bool> translucent{false};
+    BandPool::shared().run(count, [&](unsigned i) {
+        if (!opaqueRows(rows, bandStart(rows.height, i, count), bandStart(rows.height, i + 1, count), translucent)) {
+            translucent.store(true, std::memory_order_relaxed);
+        }
     });
-    for (char b : bandOpaque) {
-        if (!b) return false;
-    }
-    return true;
+    return !translucent.load();
 }
 
-void convertRow(const Rows& rows, int y, bool rgb, unsigned char* out) {
-    const std::uint32_t* p = rows.row(y);
-    if (rgb) {
-        // Every pixel is opaque, premultiplied or not: its colour is as it stands.
-        for (int x = 0; x < rows.width; ++x) {
-            const std::uint32_t c = p[x];
-            out[0] = static_cast<unsigned char>(c >> 16);
-            out[1] = static_cast<unsigned char>(c >> 8);
-            out[2] = static_cast<unsigned char>(c);
-            out += 3;
-        }
-        return;
+// Bytes past a filtered row that a vector store may write over (the buffers have them to spare).
+constexpr std::size_t ROW_SLACK = 16;
+
+// The filtered bytes of a row of opaque pixels as RGB, or of straight-alpha pixels as RGBA: the
+// row less the row above, byte by byte (Up), or the row itself when there is none above.
+void filterPlainScalar(const std::uint32_t* p, const std::uint32_t* above, int width, bool rgb, unsigned char* out) {
+    const int channels = rgb ? 3 : 4;
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t c = p[x];
+        const std::uint32_t b = above ? above[x] : 0;
+        out[0] = static_cast<unsigned char>((c >> 16) - (b >> 16));
+        out[1] = static_cast<unsigned char>((c >> 8) - (b >> 8));
+        out[2] = static_cast<unsigned char>(c - b);
+        if (!rgb) out[3] = static_cast<unsigned char>((c >> 24) - (b >> 24));
+        out += channels;
     }
-    for (int x = 0; x < rows.width; ++x) {
-        const std::uint32_t c = rows.premultiplied ? straight(p[x]) : p[x];
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four pixels at a time: one byte shuffle puts BGRA words in file order, one subtraction filters
+// them. Each store writes a whole vector, part of it overwritten by the next (or in the slack).
+__attribute__((target("ssse3"))) void filterPlainSsse3(const std::uint32_t* p, const std::uint32_t* above, int width,
+    bool rgb, unsigned char* out) {
+    const __m128i order = rgb ? _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1)
+                              : _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const std::ptrdiff_t step = rgb ? 12 : 16;
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        __m128i v = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x)), order);
+        if (above) {
+            v = _mm_sub_epi8(v, _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x)), order));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+        out += step;
+    }
+    filterPlainScalar(p + x, above ? above + x : nullptr, width - x, rgb, out);
+}
+
+bool hasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
+void filterPlain(const std::uint32_t* p, const std::uint32_t* above, int width, bool rgb, unsigned char* out) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (hasSsse3()) return filterPlainSsse3(p, above, width, rgb, out);
+#endif
+    filterPlainScalar(p, above, width, rgb, out);
+}
+
+// A translucent premultiplied row as straight RGBA bytes.
+void straightRow(const std::uint32_t* p, int width, unsigned char* out) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t c = straight(p[x]);
         *out++ = static_cast<unsigned char>(c >> 16);
         *out++ = static_cast<unsigned char>(c >> 8);
         *out++ = static_cast<unsigned char>(c);
-        if (!rgb) *out++ = static_cast<unsigned char>(c >> 24);
+        *out++ = static_cast<unsigned char>(c >> 24);
     }
 }
 
@@ -137,6 +168,28 @@ void putChunk(std::string& out, const char* type, const unsigned char* data, std
     putBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
+// A deflate state kept by each thread from one band to the next: setting one up afresh costs
+// more than a small band's deflating.
+struct Deflater {
+    z_stream z{};
+    bool ready = false;
+
+    Deflater() {
+        ready = deflateInit2(&z, PngWriter::COMPRESSION_LEVEL, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~Deflater() {
+        if (ready) deflateEnd(&z);
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    static z_stream* forThisThread() {
+        thread_local Deflater d;
+        if (!d.ready || deflateReset(&d.z) != Z_OK) return nullptr;
+        return &d.z;
+    }
+};
+
 // One band of rows, filtered (Up, against the row above it in the whole picture) and deflated
 // on its own: every band but the last ends on a sync flush, so the bands joined are one stream,
 // and its check value joins the others' with adler32_combine.
@@ -152,39 +205,45 @@ struct Strip {
     void run(const Rows& rows, bool rgb) noexcept {
         try {
             const std::size_t rowBytes = static_cast<std::size_t>(rows.width) * (rgb ? 3 : 4);
-            std::vector<unsigned char> above(rowBytes, 0);
-            std::vector<unsigned char> line(rowBytes);
-            std::vector<unsigned char> filtered(1 + rowBytes);
-            if (first > 0) convertRow(rows, first - 1, rgb, above.data());
+            // The filter byte, then the row.
+            std::vector<unsigned char> filtered(1 + rowBytes + ROW_SLACK);
+            // Only a translucent premultiplied picture is converted before it is filtered.
+            const bool convert = !rgb && rows.premultiplied;
+            std::vector<unsigned char> above(convert ? rowBytes : 0, 0);
+            std::vector<unsigned char> line(convert ? rowBytes : 0);
+            if (convert && first > 0) straightRow(rows.row(first - 1), rows.width, above.data());
 
-            z_stream z{};
-            if (deflateInit2(&z, PngWriter::COMPRESSION_LEVEL, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-            const std::size_t bandBytes = filtered.size() * static_cast<std::size_t>(end - first);
-            deflated.resize(deflateBound(&z, static_cast<uLong>(bandBytes)) + 64);
-            z.next_out = deflated.data();
-            z.avail_out = static_cast<uInt>(deflated.size());
+            z_stream* z = Deflater::forThisThread();
+            if (z == nullptr) return;
+            const std::size_t rowsBytes = (1 + rowBytes) * static_cast<std::size_t>(end - first);
+            deflated.resize(deflateBound(z, static_cast<uLong>(rowsBytes)) + 64);
+            z->next_out = deflated.data();
+            z->avail_out = static_cast<uInt>(deflated.size());
             bool good = true;
             for (int y = first; y < end && good; ++y) {
-                convertRow(rows, y, rgb, line.data());
                 // The first row of the picture has nothing above it: no filter, which is Up over zeros.
                 filtered[0] = y == 0 ? 0 : 2;
-                for (std::size_t i = 0; i < rowBytes; ++i) {
-                    filtered[1 + i] = static_cast<unsigned char>(line[i] - above[i]);
+                if (convert) {
+                    straightRow(rows.row(y), rows.width, line.data());
+                    for (std::size_t i = 0; i < rowBytes; ++i) {
+                        filtered[1 + i] = static_cast<unsigned char>(line[i] - above[i]);
+                    }
+                    std::swap(above, line);
+                } else {
+                    filterPlain(rows.row(y), y > 0 ? rows.row(y - 1) : nullptr, rows.width, rgb, filtered.data() + 1);
                 }
-                std::swap(above, line);
-                adler = adler32(adler, filtered.data(), static_cast<uInt>(filtered.size()));
-                z.next_in = filtered.data();
-                z.avail_in = static_cast<uInt>(filtered.size());
+                adler = adler32(adler, filtered.data(), static_cast<uInt>(1 + rowBytes));
+                z->next_in = filtered.data();
+                z->avail_in = static_cast<uInt>(1 + rowBytes);
                 const bool lastRow = y + 1 == end;
                 const int flush = lastRow ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
-                const int status = deflate(&z, flush);
-                good = z.avail_in == 0 && (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR);
+                const int status = deflate(z, flush);
+                good = z->avail_in == 0 && (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR);
                 // A flush is complete only with room to spare after it.
-                if (lastRow) good = good && z.avail_out > 0 && (!last || status == Z_STREAM_END);
+                if (lastRow) good = good && z->avail_out > 0 && (!last || status == Z_STREAM_END);
             }
-            deflated.resize(deflated.size() - z.avail_out);
-            deflateEnd(&z);
-            filteredBytes = bandBytes;
+            deflated.resize(deflated.size() - z->avail_out);
+            filteredBytes = rowsBytes;
             ok = good;
         } catch (...) {
             ok = false;  // out of memory
@@ -201,7 +260,7 @@ bool deflatePicture(const Rows& rows, bool rgb, std::vector<unsigned char>& out)
         strips[i].end = bandStart(rows.height, i + 1, count);
         strips[i].last = i + 1 == count;
     }
-    forEachBand(count, [&](unsigned i) { strips[i].run(rows, rgb); });
+    BandPool::shared().run(count, [&](unsigned i) { strips[i].run(rows, rgb); });
 
     std::size_t total = 2 + 4;
     uLong adler = 1;

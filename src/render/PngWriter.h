@@ -1,8 +1,8 @@
 #pragma once
 // Writes PNG files fast, as screenshot tools do: zlib at a low level and one fixed row filter,
 // with every pixel exact; 8-bit RGB when every pixel is opaque, RGBA otherwise. A picture of many
-// rows is deflated in bands on several threads at once, joined into one stream. The buffers are
-// kept from one picture to the next, so one writer serves a run of screenshots.
+// rows is deflated in bands on the process's band threads at once, joined into one stream. The
+// buffers are kept from one picture to the next, so one writer serves a run of screenshots.
 
 #include <cstddef>
 #include <cstdint>
