@@ -1,5 +1,6 @@
 #include "render/PngWriter.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "render/BandPool.h"
 #include "render/NoFollowFile.h"
+#include "render/RunDeflater.h"
 
 namespace render {
 
@@ -164,35 +166,29 @@ void putChunk(std::string& out, const char* type, const unsigned char* data, std
     const std::size_t start = out.size();
     out.append(type, 4);
     if (length > 0) out.append(reinterpret_cast<const char*>(data), length);
-    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(length + 4));
-    putBigEndian(out, static_cast<std::uint32_t>(crc));
+    const std::uint32_t crc = libdeflate_crc32(0, out.data() + start, length + 4);
+    putBigEndian(out, crc);
 }
 
-// A deflate state kept by each thread from one band to the next: setting one up afresh costs
-// more than a small band's deflating.
-struct Deflater {
-    z_stream z{};
-    bool ready = false;
+// What each thread keeps from one band to the next: its deflater, and the band's filtered rows
+// (the memory of a small band; a large one's is given back).
+struct BandScratch {
+    RunDeflater deflater;
+    std::vector<unsigned char> filtered;
 
-    Deflater() {
-        ready = deflateInit2(&z, PngWriter::COMPRESSION_LEVEL, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    static constexpr std::size_t KEPT_BYTES = std::size_t{4} << 20;
+    static BandScratch& forThisThread() {
+        thread_local BandScratch scratch;
+        return scratch;
     }
-    ~Deflater() {
-        if (ready) deflateEnd(&z);
-    }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-
-    static z_stream* forThisThread() {
-        thread_local Deflater d;
-        if (!d.ready || deflateReset(&d.z) != Z_OK) return nullptr;
-        return &d.z;
+    void release() {
+        if (filtered.capacity() > KEPT_BYTES) std::vector<unsigned char>().swap(filtered);
     }
 };
 
 // One band of rows, filtered (Up, against the row above it in the whole picture) and deflated
-// on its own: every band but the last ends on a sync flush, so the bands joined are one stream,
-// and its check value joins the others' with adler32_combine.
+// on its own, its check value to join the others' with adler32_combine. Every band but the last
+// ends without a final block, on a byte, so the bands joined are one stream.
 struct Strip {
     int first = 0;
     int end = 0;
@@ -204,49 +200,38 @@ struct Strip {
 
     void run(const Rows& rows, bool rgb) noexcept {
         try {
+            BandScratch& scratch = BandScratch::forThisThread();
             const std::size_t rowBytes = static_cast<std::size_t>(rows.width) * (rgb ? 3 : 4);
-            // The filter byte, then the row.
-            std::vector<unsigned char> filtered(1 + rowBytes + ROW_SLACK);
-            // Only a translucent premultiplied picture is converted before it is filtered.
-            const bool convert = !rgb && rows.premultiplied;
-            std::vector<unsigned char> above(convert ? rowBytes : 0, 0);
-            std::vector<unsigned char> line(convert ? rowBytes : 0);
-            if (convert && first > 0) straightRow(rows.row(first - 1), rows.width, above.data());
-
-            z_stream* z = Deflater::forThisThread();
-            if (z == nullptr) return;
-            const std::size_t rowsBytes = (1 + rowBytes) * static_cast<std::size_t>(end - first);
-            deflated.resize(deflateBound(z, static_cast<uLong>(rowsBytes)) + 64);
-            z->next_out = deflated.data();
-            z->avail_out = static_cast<uInt>(deflated.size());
-            bool good = true;
-            for (int y = first; y < end && good; ++y) {
-                // The first row of the picture has nothing above it: no filter, which is Up over zeros.
-                filtered[0] = y == 0 ? 0 : 2;
-                if (convert) {
-                    straightRow(rows.row(y), rows.width, line.data());
-                    for (std::size_t i = 0; i < rowBytes; ++i) {
-                        filtered[1 + i] = static_cast<unsigned char>(line[i] - above[i]);
-                    }
-                    std::swap(above, line);
-                } else {
-                    filterPlain(rows.row(y), y > 0 ? rows.row(y - 1) : nullptr, rows.width, rgb, filtered.data() + 1);
-                }
-                adler = adler32(adler, filtered.data(), static_cast<uInt>(1 + rowBytes));
-                z->next_in = filtered.data();
-                z->avail_in = static_cast<uInt>(1 + rowBytes);
-                const bool lastRow = y + 1 == end;
-                const int flush = lastRow ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
-                const int status = deflate(z, flush);
-                good = z->avail_in == 0 && (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR);
-                // A flush is complete only with room to spare after it.
-                if (lastRow) good = good && z->avail_out > 0 && (!last || status == Z_STREAM_END);
-            }
-            deflated.resize(deflated.size() - z->avail_out);
-            filteredBytes = rowsBytes;
-            ok = good;
+            const std::size_t lineBytes = 1 + rowBytes;  // the filter byte, then the row
+            filteredBytes = lineBytes * static_cast<std::size_t>(end - first);
+            scratch.filtered.resize(filteredBytes + ROW_SLACK);
+            filter(rows, rgb, rowBytes, scratch.filtered.data());
+            adler = libdeflate_adler32(1, scratch.filtered.data(), filteredBytes);
+            deflated.clear();
+            scratch.deflater.deflate(scratch.filtered.data(), filteredBytes, last, deflated);
+            scratch.release();
+            ok = true;
         } catch (...) {
             ok = false;  // out of memory
+        }
+    }
+
+    void filter(const Rows& rows, bool rgb, std::size_t rowBytes, unsigned char* out) const {
+        // Only a translucent premultiplied picture is converted before it is filtered.
+        const bool convert = !rgb && rows.premultiplied;
+        std::vector<unsigned char> above(convert ? rowBytes : 0, 0);
+        std::vector<unsigned char> line(convert ? rowBytes : 0);
+        if (convert && first > 0) straightRow(rows.row(first - 1), rows.width, above.data());
+        for (int y = first; y < end; ++y, out += 1 + rowBytes) {
+            // The first row of the picture has nothing above it: no filter, which is Up over zeros.
+            out[0] = y == 0 ? 0 : 2;
+            if (!convert) {
+                filterPlain(rows.row(y), y > 0 ? rows.row(y - 1) : nullptr, rows.width, rgb, out + 1);
+                continue;
+            }
+            straightRow(rows.row(y), rows.width, line.data());
+            for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = static_cast<unsigned char>(line[i] - above[i]);
+            std::swap(above, line);
         }
     }
 };
@@ -271,7 +256,8 @@ bool deflatePicture(const Rows& rows, bool rgb, std::vector<unsigned char>& out)
     }
     out.clear();
     out.reserve(total);
-    // CMF/FLG of a 32 KiB window at the fastest level; the pair is a multiple of 31.
+    // CMF/FLG of a 32 KiB window at the fastest level; the pair is a multiple of 31. (Runs look one
+    // byte back: any window holds them.)
     out.push_back(0x78);
     out.push_back(0x01);
     for (const Strip& s : strips) out.insert(out.end(), s.deflated.begin(), s.deflated.end());
