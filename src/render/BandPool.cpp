@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
 
 namespace render {
@@ -31,7 +32,7 @@ struct BandPool::Job {
     unsigned count = 0;
     std::atomic<unsigned> next{0};      // the next band to take
     std::atomic<unsigned> finished{0};  // bands done
-    unsigned helpers = 0;               // pool threads inside take(); guarded by the mutex
+    std::atomic<unsigned> helpers{0};   // pool threads inside take(); changed under the mutex
 };
 
 BandPool& BandPool::shared() {
@@ -103,11 +104,19 @@ void BandPool::run(unsigned count, const std::function<void(unsigned)>& work) {
         for (unsigned i = 1; i < count; ++i) wake_.notify_one();
     }
     take(job);
+    // The last bands are short: waiting for them without sleeping keeps this thread on its core
+    // (and the caches it had) rather than woken on another.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+    while (job.finished.load(std::memory_order_acquire) != count && std::chrono::steady_clock::now() < giveUp) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     // Bands nobody took yet are all taken by now; the job leaves the queue if still in it.
     const auto at = std::find(jobs_.begin(), jobs_.end(), &job);
     if (at != jobs_.end()) jobs_.erase(at);
-    done_.wait(lock, [&] { return job.helpers == 0 && job.finished.load(std::memory_order_acquire) == count; });
+    done_.wait(lock, [&] { return job.helpers.load() == 0 && job.finished.load(std::memory_order_acquire) == count; });
 }
 
 }  // namespace render

@@ -69,39 +69,18 @@ int bandStart(int height, unsigned band, unsigned count) {
     return static_cast<int>(static_cast<long long>(height) * band / count);
 }
 
-bool opaqueRows(const Rows& rows, int first, int end, const std::atomic<bool>& seen) {
-    for (int y = first; y < end; ++y) {
-        const std::uint32_t* p = rows.row(y);
-        std::uint32_t all = 0xFF000000u;
-        for (int x = 0; x < rows.width; ++x) all &= p[x];
-        if ((all >> 24) != 0xFF) return false;
-        // Another band found alpha: this one's answer no longer matters.
-        if (seen.load(std::memory_order_relaxed)) return false;
-    }
-    return true;
-}
-
-// Every pixel opaque; the bands are scanned at once, as they are deflated.
-bool opaque(const Rows& rows) {
-    const unsigned count = bandCount(rows.height);
-    std::atomic<bool> translucent{false};
-    BandPool::shared().run(count, [&](unsigned i) {
-        if (!opaqueRows(rows, bandStart(rows.height, i, count), bandStart(rows.height, i + 1, count), translucent)) {
-            translucent.store(true, std::memory_order_relaxed);
-        }
-    });
-    return !translucent.load();
-}
-
 // Bytes past a filtered row that a vector store may write over (the buffers have them to spare).
 constexpr std::size_t ROW_SLACK = 16;
 
 // The filtered bytes of a row of opaque pixels as RGB, or of straight-alpha pixels as RGBA: the
-// row less the row above, byte by byte (Up), or the row itself when there is none above.
-void filterPlainScalar(const std::uint32_t* p, const std::uint32_t* above, int width, bool rgb, unsigned char* out) {
+// row less the row above, byte by byte (Up), or the row itself when there is none above. True
+// when every pixel of the row is opaque (as RGB must be).
+bool filterPlainScalar(const std::uint32_t* p, const std::uint32_t* above, int width, bool rgb, unsigned char* out) {
     const int channels = rgb ? 3 : 4;
+    std::uint32_t all = 0xFF000000u;
     for (int x = 0; x < width; ++x) {
         const std::uint32_t c = p[x];
+        all &= c;
         const std::uint32_t b = above ? above[x] : 0;
         out[0] = static_cast<unsigned char>((c >> 16) - (b >> 16));
         out[1] = static_cast<unsigned char>((c >> 8) - (b >> 8));
@@ -109,26 +88,31 @@ void filterPlainScalar(const std::uint32_t* p, const std::uint32_t* above, int w
         if (!rgb) out[3] = static_cast<unsigned char>((c >> 24) - (b >> 24));
         out += channels;
     }
+    return all == 0xFF000000u;
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 // Four pixels at a time: one byte shuffle puts BGRA words in file order, one subtraction filters
 // them. Each store writes a whole vector, part of it overwritten by the next (or in the slack).
-__attribute__((target("ssse3"))) void filterPlainSsse3(const std::uint32_t* p, const std::uint32_t* above, int width,
+__attribute__((target("ssse3"))) bool filterPlainSsse3(const std::uint32_t* p, const std::uint32_t* above, int width,
     bool rgb, unsigned char* out) {
     const __m128i order = rgb ? _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1)
                               : _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
     const std::ptrdiff_t step = rgb ? 12 : 16;
+    __m128i all = _mm_set1_epi32(-1);
     int x = 0;
     for (; x + 4 <= width; x += 4) {
-        __m128i v = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x)), order);
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        all = _mm_and_si128(all, pixels);
+        __m128i v = _mm_shuffle_epi8(pixels, order);
         if (above) {
             v = _mm_sub_epi8(v, _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x)), order));
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
         out += step;
     }
-    filterPlainScalar(p + x, above ? above + x : nullptr, width - x, rgb, out);
+    const bool opaque = (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(all, 24), _mm_set1_epi32(0xFF))) & 0x1111) == 0x1111;
+    return filterPlainScalar(p + x, above ? above + x : nullptr, width - x, rgb, out) && opaque;
 }
 
 bool hasSsse3() {
@@ -137,11 +121,11 @@ bool hasSsse3() {
 }
 #endif
 
-void filterPlain(const std::uint32_t* p, const std::uint32_t* above, int width, bool rgb, unsigned char* out) {
+bool filterPlain(const std::uint32_t* p, const std::uint32_t* above, int width, bool rgb, unsigned char* out) {
 #if defined(__x86_64__) || defined(__i386__)
     if (hasSsse3()) return filterPlainSsse3(p, above, width, rgb, out);
 #endif
-    filterPlainScalar(p, above, width, rgb, out);
+    return filterPlainScalar(p, above, width, rgb, out);
 }
 
 // A translucent premultiplied row as straight RGBA bytes.
@@ -198,14 +182,16 @@ struct Strip {
     std::size_t filteredBytes = 0;
     bool ok = false;
 
-    void run(const Rows& rows, bool rgb) noexcept {
+    // As RGB, `translucent` is set (and the band left) at the first pixel that is not opaque, and
+    // every band gives up once it is set.
+    void run(const Rows& rows, bool rgb, std::atomic<bool>& translucent) noexcept {
         try {
             BandScratch& scratch = BandScratch::forThisThread();
             const std::size_t rowBytes = static_cast<std::size_t>(rows.width) * (rgb ? 3 : 4);
             const std::size_t lineBytes = 1 + rowBytes;  // the filter byte, then the row
             filteredBytes = lineBytes * static_cast<std::size_t>(end - first);
             scratch.filtered.resize(filteredBytes + ROW_SLACK);
-            filter(rows, rgb, rowBytes, scratch.filtered.data());
+            if (!filter(rows, rgb, rowBytes, scratch.filtered.data(), translucent)) return;
             adler = libdeflate_adler32(1, scratch.filtered.data(), filteredBytes);
             deflated.clear();
             scratch.deflater.deflate(scratch.filtered.data(), filteredBytes, last, deflated);
@@ -216,7 +202,7 @@ struct Strip {
         }
     }
 
-    void filter(const Rows& rows, bool rgb, std::size_t rowBytes, unsigned char* out) const {
+    bool filter(const Rows& rows, bool rgb, std::size_t rowBytes, unsigned char* out, std::atomic<bool>& translucent) const {
         // Only a translucent premultiplied picture is converted before it is filtered.
         const bool convert = !rgb && rows.premultiplied;
         std::vector<unsigned char> above(convert ? rowBytes : 0, 0);
@@ -226,18 +212,22 @@ struct Strip {
             // The first row of the picture has nothing above it: no filter, which is Up over zeros.
             out[0] = y == 0 ? 0 : 2;
             if (!convert) {
-                filterPlain(rows.row(y), y > 0 ? rows.row(y - 1) : nullptr, rows.width, rgb, out + 1);
+                const bool opaque = filterPlain(rows.row(y), y > 0 ? rows.row(y - 1) : nullptr, rows.width, rgb, out + 1);
+                if (rgb && !opaque) translucent.store(true, std::memory_order_relaxed);
+                if (rgb && translucent.load(std::memory_order_relaxed)) return false;
                 continue;
             }
             straightRow(rows.row(y), rows.width, line.data());
             for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = static_cast<unsigned char>(line[i] - above[i]);
             std::swap(above, line);
         }
+        return true;
     }
 };
 
 // The IDAT stream of the whole picture: a zlib header, the strips' deflate data, the check value.
-bool deflatePicture(const Rows& rows, bool rgb, std::vector<unsigned char>& out) {
+// First as RGB; when a pixel is found not opaque, again as RGBA. `rgb` says which it is.
+bool deflatePicture(const Rows& rows, bool& rgb, std::vector<unsigned char>& out) {
     const unsigned count = bandCount(rows.height);
     std::vector<Strip> strips(count);
     for (unsigned i = 0; i < count; ++i) {
@@ -245,7 +235,13 @@ bool deflatePicture(const Rows& rows, bool rgb, std::vector<unsigned char>& out)
         strips[i].end = bandStart(rows.height, i + 1, count);
         strips[i].last = i + 1 == count;
     }
-    BandPool::shared().run(count, [&](unsigned i) { strips[i].run(rows, rgb); });
+    std::atomic<bool> translucent{false};
+    rgb = true;
+    BandPool::shared().run(count, [&](unsigned i) { strips[i].run(rows, true, translucent); });
+    if (translucent.load()) {
+        rgb = false;
+        BandPool::shared().run(count, [&](unsigned i) { strips[i].run(rows, false, translucent); });
+    }
 
     std::size_t total = 2 + 4;
     uLong adler = 1;
@@ -271,7 +267,7 @@ bool PngWriter::encodeTo(std::string& out, const unsigned char* data, std::ptrdi
     bool premultiplied) {
     if (width <= 0 || height <= 0 || width > MAX_WIDTH) return false;
     const Rows rows{data, stride, width, height, premultiplied};
-    const bool rgb = opaque(rows);
+    bool rgb = true;
     try {
         if (!deflatePicture(rows, rgb, idat_)) return false;
         out.clear();
