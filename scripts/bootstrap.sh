@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build pkg-config gcc g++
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libpango1.0-dev libpng-dev
+  libcairo2-dev libpango1.0-dev libpng-dev libdeflate-dev
   nlohmann-json3-dev libcli11-dev libgumbo-dev libutfcpp-dev
   libbackward-cpp-dev libdw-dev libcpp-httplib-dev
   chromium

@@ -1,27 +1,35 @@
 #include "render/PngWriter.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+#include "render/BandPool.h"
 #include "render/NoFollowFile.h"
+#include "render/RunDeflater.h"
 
 namespace render {
 
 namespace {
 
 constexpr int MAX_WIDTH = 1 << 20;
-// A strip is deflated on a thread of its own; fewer rows than this are not worth a thread.
-constexpr int MIN_STRIP_ROWS = 64;
-constexpr unsigned MAX_STRIPS = 8;
+// A band is deflated as one piece of work; bands of fewer rows than this cost more in their
+// fresh windows than they gain in balance between threads.
+constexpr int MIN_STRIP_ROWS = 24;
+constexpr unsigned MAX_STRIPS = 48;
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -51,7 +59,7 @@ std::uint32_t straight(std::uint32_t c) {
 
 // How many bands a picture is deflated (and scanned) in. They depend on the picture alone, never
 // on the machine's cores, so that the same picture is the same bytes everywhere (a golden file is
-// compared byte for byte first).
+// compared byte for byte first); the pool's threads take them as they come free.
 unsigned bandCount(int height) {
     const unsigned byRows = static_cast<unsigned>(std::max(1, height / MIN_STRIP_ROWS));
     return std::min(byRows, MAX_STRIPS);
@@ -61,64 +69,73 @@ int bandStart(int height, unsigned band, unsigned count) {
     return static_cast<int>(static_cast<long long>(height) * band / count);
 }
 
-// work(i) for every band i, band 0 on this thread and each other on a thread of its own (or on
-// this one when no thread is to be had). `work` must not throw.
-template <class Work>
-void forEachBand(unsigned count, Work work) {
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < count; ++i) {
-        try {
-            threads.emplace_back([&work, i] { work(i); });
-        } catch (const std::exception&) {
-            work(i);
+// Bytes past a filtered row that a vector store may write over (the buffers have them to spare).
+constexpr std::size_t ROW_SLACK = 16;
+
+// The filtered bytes of a row of opaque pixels as RGB, or of straight-alpha pixels as RGBA: the
+// row less the row above, byte by byte (Up), or the row itself when there is none above. True
+// when every pixel of the row is opaque (as RGB must be).
+bool filterPlainScalar(const std::uint32_t* p, const std::uint32_t* above, int width, bool rgb, unsigned char* out) {
+    const int channels = rgb ? 3 : 4;
+    std::uint32_t all = 0xFF000000u;
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t c = p[x];
+        all &= c;
+        const std::uint32_t b = above ? above[x] : 0;
+        out[0] = static_cast<unsigned char>((c >> 16) - (b >> 16));
+        out[1] = static_cast<unsigned char>((c >> 8) - (b >> 8));
+        out[2] = static_cast<unsigned char>(c - b);
+        if (!rgb) out[3] = static_cast<unsigned char>((c >> 24) - (b >> 24));
+        out += channels;
+    }
+    return all == 0xFF000000u;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four pixels at a time: one byte shuffle puts BGRA words in file order, one subtraction filters
+// them. Each store writes a whole vector, part of it overwritten by the next (or in the slack).
+__attribute__((target("ssse3"))) bool filterPlainSsse3(const std::uint32_t* p, const std::uint32_t* above, int width,
+    bool rgb, unsigned char* out) {
+    const __m128i order = rgb ? _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1)
+                              : _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const std::ptrdiff_t step = rgb ? 12 : 16;
+    __m128i all = _mm_set1_epi32(-1);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        all = _mm_and_si128(all, pixels);
+        __m128i v = _mm_shuffle_epi8(pixels, order);
+        if (above) {
+            v = _mm_sub_epi8(v, _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x)), order));
         }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+        out += step;
     }
-    work(0);
-    for (auto& t : threads) t.join();
+    const bool opaque = (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(all, 24), _mm_set1_epi32(0xFF))) & 0x1111) == 0x1111;
+    return filterPlainScalar(p + x, above ? above + x : nullptr, width - x, rgb, out) && opaque;
 }
 
-bool opaqueRows(const Rows& rows, int first, int end) {
-    for (int y = first; y < end; ++y) {
-        const std::uint32_t* p = rows.row(y);
-        std::uint32_t all = 0xFF000000u;
-        for (int x = 0; x < rows.width; ++x) all &= p[x];
-        if ((all >> 24) != 0xFF) return false;
-    }
-    return true;
+bool hasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
+bool filterPlain(const std::uint32_t* p, const std::uint32_t* above, int width, bool rgb, unsigned char* out) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (hasSsse3()) return filterPlainSsse3(p, above, width, rgb, out);
+#endif
+    return filterPlainScalar(p, above, width, rgb, out);
 }
 
-// Every pixel opaque; the bands are scanned at once, as they are deflated.
-bool opaque(const Rows& rows) {
-    const unsigned count = bandCount(rows.height);
-    std::vector<char> bandOpaque(count, 0);
-    forEachBand(count, [&](unsigned i) {
-        bandOpaque[i] = opaqueRows(rows, bandStart(rows.height, i, count), bandStart(rows.height, i + 1, count)) ? 1 : 0;
-    });
-    for (char b : bandOpaque) {
-        if (!b) return false;
-    }
-    return true;
-}
-
-void convertRow(const Rows& rows, int y, bool rgb, unsigned char* out) {
-    const std::uint32_t* p = rows.row(y);
-    if (rgb) {
-        // Every pixel is opaque, premultiplied or not: its colour is as it stands.
-        for (int x = 0; x < rows.width; ++x) {
-            const std::uint32_t c = p[x];
-            out[0] = static_cast<unsigned char>(c >> 16);
-            out[1] = static_cast<unsigned char>(c >> 8);
-            out[2] = static_cast<unsigned char>(c);
-            out += 3;
-        }
-        return;
-    }
-    for (int x = 0; x < rows.width; ++x) {
-        const std::uint32_t c = rows.premultiplied ? straight(p[x]) : p[x];
+// A translucent premultiplied row as straight RGBA bytes.
+void straightRow(const std::uint32_t* p, int width, unsigned char* out) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t c = straight(p[x]);
         *out++ = static_cast<unsigned char>(c >> 16);
         *out++ = static_cast<unsigned char>(c >> 8);
         *out++ = static_cast<unsigned char>(c);
-        if (!rgb) *out++ = static_cast<unsigned char>(c >> 24);
+        *out++ = static_cast<unsigned char>(c >> 24);
     }
 }
 
@@ -133,13 +150,29 @@ void putChunk(std::string& out, const char* type, const unsigned char* data, std
     const std::size_t start = out.size();
     out.append(type, 4);
     if (length > 0) out.append(reinterpret_cast<const char*>(data), length);
-    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(length + 4));
-    putBigEndian(out, static_cast<std::uint32_t>(crc));
+    const std::uint32_t crc = libdeflate_crc32(0, out.data() + start, length + 4);
+    putBigEndian(out, crc);
 }
 
+// What each thread keeps from one band to the next: its deflater, and the band's filtered rows
+// (the memory of a small band; a large one's is given back).
+struct BandScratch {
+    RunDeflater deflater;
+    std::vector<unsigned char> filtered;
+
+    static constexpr std::size_t KEPT_BYTES = std::size_t{4} << 20;
+    static BandScratch& forThisThread() {
+        thread_local BandScratch scratch;
+        return scratch;
+    }
+    void release() {
+        if (filtered.capacity() > KEPT_BYTES) std::vector<unsigned char>().swap(filtered);
+    }
+};
+
 // One band of rows, filtered (Up, against the row above it in the whole picture) and deflated
-// on its own: every band but the last ends on a sync flush, so the bands joined are one stream,
-// and its check value joins the others' with adler32_combine.
+// on its own, its check value to join the others' with adler32_combine. Every band but the last
+// ends without a final block, on a byte, so the bands joined are one stream.
 struct Strip {
     int first = 0;
     int end = 0;
@@ -149,51 +182,52 @@ struct Strip {
     std::size_t filteredBytes = 0;
     bool ok = false;
 
-    void run(const Rows& rows, bool rgb) noexcept {
+    // As RGB, `translucent` is set (and the band left) at the first pixel that is not opaque, and
+    // every band gives up once it is set.
+    void run(const Rows& rows, bool rgb, std::atomic<bool>& translucent) noexcept {
         try {
+            BandScratch& scratch = BandScratch::forThisThread();
             const std::size_t rowBytes = static_cast<std::size_t>(rows.width) * (rgb ? 3 : 4);
-            std::vector<unsigned char> above(rowBytes, 0);
-            std::vector<unsigned char> line(rowBytes);
-            std::vector<unsigned char> filtered(1 + rowBytes);
-            if (first > 0) convertRow(rows, first - 1, rgb, above.data());
-
-            z_stream z{};
-            if (deflateInit2(&z, PngWriter::COMPRESSION_LEVEL, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-            const std::size_t bandBytes = filtered.size() * static_cast<std::size_t>(end - first);
-            deflated.resize(deflateBound(&z, static_cast<uLong>(bandBytes)) + 64);
-            z.next_out = deflated.data();
-            z.avail_out = static_cast<uInt>(deflated.size());
-            bool good = true;
-            for (int y = first; y < end && good; ++y) {
-                convertRow(rows, y, rgb, line.data());
-                // The first row of the picture has nothing above it: no filter, which is Up over zeros.
-                filtered[0] = y == 0 ? 0 : 2;
-                for (std::size_t i = 0; i < rowBytes; ++i) {
-                    filtered[1 + i] = static_cast<unsigned char>(line[i] - above[i]);
-                }
-                std::swap(above, line);
-                adler = adler32(adler, filtered.data(), static_cast<uInt>(filtered.size()));
-                z.next_in = filtered.data();
-                z.avail_in = static_cast<uInt>(filtered.size());
-                const bool lastRow = y + 1 == end;
-                const int flush = lastRow ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
-                const int status = deflate(&z, flush);
-                good = z.avail_in == 0 && (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR);
-                // A flush is complete only with room to spare after it.
-                if (lastRow) good = good && z.avail_out > 0 && (!last || status == Z_STREAM_END);
-            }
-            deflated.resize(deflated.size() - z.avail_out);
-            deflateEnd(&z);
-            filteredBytes = bandBytes;
-            ok = good;
+            const std::size_t lineBytes = 1 + rowBytes;  // the filter byte, then the row
+            filteredBytes = lineBytes * static_cast<std::size_t>(end - first);
+            scratch.filtered.resize(filteredBytes + ROW_SLACK);
+            if (!filter(rows, rgb, rowBytes, scratch.filtered.data(), translucent)) return;
+            adler = libdeflate_adler32(1, scratch.filtered.data(), filteredBytes);
+            deflated.clear();
+            scratch.deflater.deflate(scratch.filtered.data(), filteredBytes, last, deflated);
+            scratch.release();
+            ok = true;
         } catch (...) {
             ok = false;  // out of memory
         }
     }
+
+    bool filter(const Rows& rows, bool rgb, std::size_t rowBytes, unsigned char* out, std::atomic<bool>& translucent) const {
+        // Only a translucent premultiplied picture is converted before it is filtered.
+        const bool convert = !rgb && rows.premultiplied;
+        std::vector<unsigned char> above(convert ? rowBytes : 0, 0);
+        std::vector<unsigned char> line(convert ? rowBytes : 0);
+        if (convert && first > 0) straightRow(rows.row(first - 1), rows.width, above.data());
+        for (int y = first; y < end; ++y, out += 1 + rowBytes) {
+            // The first row of the picture has nothing above it: no filter, which is Up over zeros.
+            out[0] = y == 0 ? 0 : 2;
+            if (!convert) {
+                const bool opaque = filterPlain(rows.row(y), y > 0 ? rows.row(y - 1) : nullptr, rows.width, rgb, out + 1);
+                if (rgb && !opaque) translucent.store(true, std::memory_order_relaxed);
+                if (rgb && translucent.load(std::memory_order_relaxed)) return false;
+                continue;
+            }
+            straightRow(rows.row(y), rows.width, line.data());
+            for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = static_cast<unsigned char>(line[i] - above[i]);
+            std::swap(above, line);
+        }
+        return true;
+    }
 };
 
 // The IDAT stream of the whole picture: a zlib header, the strips' deflate data, the check value.
-bool deflatePicture(const Rows& rows, bool rgb, std::vector<unsigned char>& out) {
+// First as RGB; when a pixel is found not opaque, again as RGBA. `rgb` says which it is.
+bool deflatePicture(const Rows& rows, bool& rgb, std::vector<unsigned char>& out) {
     const unsigned count = bandCount(rows.height);
     std::vector<Strip> strips(count);
     for (unsigned i = 0; i < count; ++i) {
@@ -201,7 +235,13 @@ bool deflatePicture(const Rows& rows, bool rgb, std::vector<unsigned char>& out)
         strips[i].end = bandStart(rows.height, i + 1, count);
         strips[i].last = i + 1 == count;
     }
-    forEachBand(count, [&](unsigned i) { strips[i].run(rows, rgb); });
+    std::atomic<bool> translucent{false};
+    rgb = true;
+    BandPool::shared().run(count, [&](unsigned i) { strips[i].run(rows, true, translucent); });
+    if (translucent.load()) {
+        rgb = false;
+        BandPool::shared().run(count, [&](unsigned i) { strips[i].run(rows, false, translucent); });
+    }
 
     std::size_t total = 2 + 4;
     uLong adler = 1;
@@ -212,7 +252,8 @@ bool deflatePicture(const Rows& rows, bool rgb, std::vector<unsigned char>& out)
     }
     out.clear();
     out.reserve(total);
-    // CMF/FLG of a 32 KiB window at the fastest level; the pair is a multiple of 31.
+    // CMF/FLG of a 32 KiB window at the fastest level; the pair is a multiple of 31. (Runs look one
+    // byte back: any window holds them.)
     out.push_back(0x78);
     out.push_back(0x01);
     for (const Strip& s : strips) out.insert(out.end(), s.deflated.begin(), s.deflated.end());
@@ -226,7 +267,7 @@ bool PngWriter::encodeTo(std::string& out, const unsigned char* data, std::ptrdi
     bool premultiplied) {
     if (width <= 0 || height <= 0 || width > MAX_WIDTH) return false;
     const Rows rows{data, stride, width, height, premultiplied};
-    const bool rgb = opaque(rows);
+    bool rgb = true;
     try {
         if (!deflatePicture(rows, rgb, idat_)) return false;
         out.clear();

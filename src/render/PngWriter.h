@@ -1,8 +1,8 @@
 #pragma once
-// Writes PNG files fast, as screenshot tools do: zlib at a low level and one fixed row filter,
-// with every pixel exact; 8-bit RGB when every pixel is opaque, RGBA otherwise. A picture of many
-// rows is deflated in bands on several threads at once, joined into one stream. The buffers are
-// kept from one picture to the next, so one writer serves a run of screenshots.
+// Writes PNG files fast, as screenshot tools do: one fixed row filter (Up) and the quickest of
+// deflate's codings (runs and literals, see RunDeflater), with every pixel exact; 8-bit RGB when every pixel is opaque, RGBA otherwise. A picture of many
+// rows is deflated in bands on the process's band threads at once, joined into one stream. The
+// buffers are kept from one picture to the next, so one writer serves a run of screenshots.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,9 +26,6 @@ public:
     /// The bytes write() would put in the file; empty when the pixels do not match the size or
     /// memory runs out.
     std::string encode(const tk::Bitmap& bitmap);
-
-    /// The zlib level every picture is written with; each row but the first is filtered as Up.
-    static constexpr int COMPRESSION_LEVEL = 1;
 
 private:
     bool encodeTo(std::string& out, const unsigned char* data, std::ptrdiff_t stride, int width, int height,

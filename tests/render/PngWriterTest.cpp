@@ -97,12 +97,14 @@ TEST_F(PngWriterTest, one_writer_writes_pictures_of_any_size_in_turn) {
 TEST_F(PngWriterTest, a_tall_picture_deflated_in_bands_decodes_to_its_pixels_and_is_the_same_bytes_each_time) {
     // Heights around the band sizes (one band, two, the most, and past the most), each band's
     // first row depending on the row above it in another band; opaque and translucent.
+    // Bands are at least 24 rows, at most 48 of them.
     struct Case {
         int width;
         int height;
         bool translucent;
     };
-    const Case cases[] = {{7, 63, false}, {33, 128, true}, {1, 129, false}, {301, 520, true}, {1920, 1080, false}};
+    const Case cases[] = {{7, 63, false}, {33, 128, true}, {1, 129, false}, {301, 520, true}, {1920, 1080, false},
+        {5, 23, true}, {9, 47, false}, {3, 48 * 24 + 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (c.translucent ? " translucent" : ""));
         tk::Bitmap b;
@@ -135,7 +137,7 @@ TEST_F(PngWriterTest, one_translucent_pixel_in_any_band_keeps_the_alpha_of_the_w
         int y;
     };
     const int w = 300;
-    const int h = 600;  // eight bands
+    const int h = 600;  // many bands
     for (const Case c : {Case{"first pixel", 0, 0}, Case{"a middle band's first row", 10, 300}, Case{"the last band", 150, 590},
              Case{"last pixel", w - 1, h - 1}, Case{"nowhere", -1, -1}}) {
         SCOPED_TRACE(c.where);
