@@ -11,11 +11,16 @@ CardListSummary::CardListSummary(const Records& list, bool (*sold)(const host::T
         if (!record || !sold(record->getAct_style())) continue;
         kept.push_back(i);
         const host::Text& own = record->getUser_finish_time();
+        // One claimable reward decides: the card's flag is "1" whatever the others are, and so it
+        // is when its own flag is "1" already.
         bool claimable = false;
         const host::HostList<host::FlowModel>& flows = record->getFlow_list();
-        if (flows) {
+        if (flows && !host::isText(own, "1")) {
             for (const host::FlowModelPtr& flow : *flows) {
-                if (flow && host::isText(flow->getShow_type(), "1")) claimable = true;
+                if (flow && host::isText(flow->getShow_type(), "1")) {
+                    claimable = true;
+                    break;
+                }
             }
         }
         if (claimable || host::isText(own, "1")) rewardWaiting_ = true;
