@@ -1,13 +1,15 @@
 // The wealth-card store on the simulated host with 10, 10,000 and 100,000 cards: opening it
-// (reading the cards, build, bind, show and the first frame), a tab tap (binding the selected
-// card and a frame) and closing and destroying it. Each runs beside its floor: as many plain
-// views built and laid out as the action made, measured on the store itself; the floor copies
-// none of the store's data.
+// (reading the cards, build, bind, show and the first frame) on a list read before and on a
+// list it has not seen, a tab tap (binding the selected card and a frame) and closing and
+// destroying it. Each runs beside its floor: as many plain views built and laid out as the
+// action made, measured on the store itself; the floor copies none of the store's data.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "module/Module.h"
 #include "module/card_store/CardStorePanel.h"
@@ -90,7 +92,29 @@ struct Loaded : bench::LoadedModule {
 
 void openStore(benchmark::State& state, int cards) {
     Loaded loaded(cards);
+    // The host's list is the one read before: the store has summarised it at an earlier opening.
+    loaded.open();
+    loaded.close();
     ViewFloor::timeEach(state, loaded.host.environment().windowManager(), ViewFloor::Nothing{}, [&] { loaded.open(); }, [&] { loaded.close(); });
+}
+
+// Each opening reads a list the store has not seen: the host hands over a new sequence of the
+// same records before it, as after a network answer. The replaced lists are kept until the
+// benchmark ends, so that no opening pays for the host's letting go of them.
+void firstOpenStore(benchmark::State& state, int cards) {
+    Loaded loaded(cards);
+    std::vector<opsui::host::DataMapPtr> replaced;
+    auto newList = [&] {
+        sim::SimDataController& data = loaded.host.dataController();
+        replaced.push_back(data.dataMap());
+        auto map = std::make_shared<opsui::host::DataMap>(*data.dataMap());
+        opsui::host::HostList<opsui::host::ResponseActInfoModel>& list = (*map)["22034"];
+        list = opsui::host::HostList<opsui::host::ResponseActInfoModel>::Items(*list);
+        sim::HostPatch patch;
+        patch.dataMap = map;
+        data.apply(patch);
+    };
+    ViewFloor::timeEach(state, loaded.host.environment().windowManager(), newList, [&] { loaded.open(); }, [&] { loaded.close(); });
 }
 
 void closeStore(benchmark::State& state, int cards) {
@@ -106,7 +130,13 @@ void tabTap(benchmark::State& state, int cards) {
     for (auto _ : state) {
         // Alternate tabs so every tap binds a card rather than finding it selected already.
         position = 1 - position;
-        w = ViewFloor::measure(&loaded.host.environment().windowManager(), [&] { loaded.tap(position); });
+        state.PauseTiming();
+        const ViewFloor::Mark start = ViewFloor::mark(&loaded.host.environment().windowManager());
+        state.ResumeTiming();
+        loaded.tap(position);
+        state.PauseTiming();
+        w = ViewFloor::since(start);
+        state.ResumeTiming();
     }
     ViewFloor::setCounters(state, w);
 }
@@ -133,6 +163,7 @@ int main(int argc, char** argv) {
         }
         benchmark::RegisterBenchmark(("BM_OpenStore" + arg).c_str(), openStore, cards)->Unit(us);
         benchmark::RegisterBenchmark(("BM_FloorOpenStore" + arg).c_str(), floorViews, opening.floorViews())->Unit(us);
+        benchmark::RegisterBenchmark(("BM_FirstOpenStore" + arg).c_str(), firstOpenStore, cards)->Unit(us);
         benchmark::RegisterBenchmark(("BM_TabTap" + arg).c_str(), tabTap, cards)->Unit(us);
         benchmark::RegisterBenchmark(("BM_FloorTabTap" + arg).c_str(), floorViews, tapping.floorViews())->Unit(us);
         benchmark::RegisterBenchmark(("BM_CloseStore" + arg).c_str(), closeStore, cards)->Unit(us);

@@ -25,6 +25,27 @@ long ViewFloor::viewsShown(const tk::WindowManager& screen) {
     return n;
 }
 
+ViewFloor::Mark ViewFloor::mark(const tk::WindowManager* screen) {
+    Mark m;
+    m.screen = screen;
+    m.shown = screen ? viewsShown(*screen) : 0;
+    m.made = tk::View::madeCount();
+    m.alive = tk::View::liveCount();
+    m.allocated = HeapCounter::allocations();
+    m.heap = HeapCounter::bytesInUse();
+    return m;
+}
+
+ScreenWork ViewFloor::since(const Mark& before) {
+    ScreenWork work;
+    work.made = tk::View::madeCount() - before.made;
+    work.alive = tk::View::liveCount() - before.alive;
+    work.allocations = HeapCounter::allocations() - before.allocated;
+    work.heapBytes = static_cast<long>(HeapCounter::bytesInUse()) - static_cast<long>(before.heap);
+    work.shown = before.screen ? viewsShown(*before.screen) - before.shown : 0;
+    return work;
+}
+
 void ViewFloor::setCounters(benchmark::State& state, const ScreenWork& work) {
     state.counters["views"] = static_cast<double>(work.made);
     state.counters["alive"] = static_cast<double>(work.alive);
@@ -47,10 +68,13 @@ void ViewFloor::run(benchmark::State& state, tk::Context& context, long views) {
     };
     ScreenWork work;
     for (auto _ : state) {
-        std::shared_ptr<tk::LinearLayout> row;
-        work = measure([&] { row = build(); });
+        state.PauseTiming();
+        const Mark start = mark(nullptr);
+        state.ResumeTiming();
+        std::shared_ptr<tk::LinearLayout> row = build();
         benchmark::DoNotOptimize(row.get());
         state.PauseTiming();
+        work = since(start);
         row.reset();
         state.ResumeTiming();
     }

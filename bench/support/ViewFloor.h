@@ -41,20 +41,24 @@ public:
     /// As measure(action), counting the views on `screen` too (none when null).
     template <class F>
     static ScreenWork measure(const tk::WindowManager* screen, F&& action) {
-        const long shownBefore = screen ? viewsShown(*screen) : 0;
-        const long made = tk::View::madeCount();
-        const long alive = tk::View::liveCount();
-        const long allocated = HeapCounter::allocations();
-        const std::size_t heap = HeapCounter::bytesInUse();
+        const Mark before = mark(screen);
         action();
-        ScreenWork work;
-        work.made = tk::View::madeCount() - made;
-        work.alive = tk::View::liveCount() - alive;
-        work.allocations = HeapCounter::allocations() - allocated;
-        work.heapBytes = static_cast<long>(HeapCounter::bytesInUse()) - static_cast<long>(heap);
-        work.shown = screen ? viewsShown(*screen) - shownBefore : 0;
-        return work;
+        return since(before);
     }
+
+    /// What measure() reads before an action. Reading the heap walks the allocator's free
+    /// blocks, which costs with all the process holds, so a timed loop reads it untimed.
+    struct Mark {
+        const tk::WindowManager* screen = nullptr;
+        long shown = 0;
+        long made = 0;
+        long alive = 0;
+        long allocated = 0;
+        std::size_t heap = 0;
+    };
+    static Mark mark(const tk::WindowManager* screen);
+    /// What was done since `before`.
+    static ScreenWork since(const Mark& before);
 
     /// Nothing to do around a timed action.
     struct Nothing {
@@ -68,17 +72,15 @@ public:
         Action&& action, After&& after) {
         ScreenWork work;
         for (auto _ : state) {
-            if constexpr (!std::is_same_v<std::decay_t<Before>, Nothing>) {
-                state.PauseTiming();
-                before();
-                state.ResumeTiming();
-            }
-            work = measure(&screen, action);
-            if constexpr (!std::is_same_v<std::decay_t<After>, Nothing>) {
-                state.PauseTiming();
-                after();
-                state.ResumeTiming();
-            }
+            state.PauseTiming();
+            if constexpr (!std::is_same_v<std::decay_t<Before>, Nothing>) before();
+            const Mark start = mark(&screen);
+            state.ResumeTiming();
+            action();
+            state.PauseTiming();
+            work = since(start);
+            if constexpr (!std::is_same_v<std::decay_t<After>, Nothing>) after();
+            state.ResumeTiming();
         }
         setCounters(state, work);
     }

@@ -24,7 +24,9 @@ class ActiveDataController {
 public:
     virtual ~ActiveDataController() = default;
 
-    /// The activity lists by channel id; null when the host holds none.
+    /// The activity lists by channel id; null when the host holds none. New data comes as a new
+    /// map and new lists: a list once handed over keeps its records as they were, but for the
+    /// module's own changes, so what a reader works out from a list holds while it is that list.
     virtual DataMapPtr dataMap() const = 0;
     /// Activity channel ids; the module uses element 0.
     virtual TextList sdk_act_id() const = 0;

@@ -27,6 +27,7 @@ struct ModuleState {
     DialogHandles dialogs;
     TransactionState transactions;
     ReleaseState releases;
+    HostEdits hostEdits;
 };
 
 /// The module's services, as the screens build with them.
@@ -64,6 +65,7 @@ public:
     DialogHandles& dialogs() const { return state_->dialogs; }
     TransactionState& transactions() const { return state_->transactions; }
     ReleaseState& releases() const { return state_->releases; }
+    HostEdits& hostEdits() const { return state_->hostEdits; }
 
     /// The other screens, each behind the interface its callers use.
     ScreenRoutes& screens() const { return *screens_; }

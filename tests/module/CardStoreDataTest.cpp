@@ -141,6 +141,72 @@ TEST_F(CardStoreDataTest, the_cards_read_stay_as_read_when_the_host_replaces_its
     EXPECT_TRUE(shown.groupsAt(12).empty());
 }
 
+TEST_F(CardStoreDataTest, a_list_read_before_is_read_afresh_only_after_the_store_cleared_a_red_point_in_it) {
+    // The first card's own flag is up and none of its rewards is claimable: selecting it clears
+    // the flag in the host's online records. Whether those are the very records of the store's
+    // list decides what the next opening of the same list tells the game.
+    struct Case {
+        const char* name;
+        bool onlineIsTheList;
+        const char* hostFlagAfter;
+        std::string redPointAtReopening;
+    };
+    const Case cases[] = {
+        {"online records of their own: the list's records keep their flag", false, "1", RED_POINT_ON},
+        {"the online records are the list's: the flag the store cleared is read", true, "0", RED_POINT_OFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json cards = Json::array({storeCard("1", "25", {{"user_finish_time", "1"}}), storeCard("2", "27")});
+        load(storeFixture(cards));
+        const host::HostList<host::ResponseActInfoModel> list = host_->dataController().dataMap()->at("22034");
+        auto online = std::make_shared<host::OnlineMsgInfoModel>();
+        if (c.onlineIsTheList) {
+            online->act_info = list;
+        } else {
+            online->act_info = sim::recordListFromJson<host::ResponseActInfoModel>(cards, "online");
+        }
+        sim::HostPatch patch;
+        patch.onlineMsgInfo = online;
+        host_->dataController().apply(patch);
+
+        mark();
+        openStore();
+        EXPECT_EQ(gameTextsSince(), (std::vector<std::string>{RED_POINT_ON, ICON_OPEN}));
+        EXPECT_EQ((*online->act_info)[0]->user_finish_time, "0") << "the first display selected the card";
+
+        call("closeAllDialog");
+        mark();
+        call("showDialogByFlag", {"5", ctx(), dir()});
+        ASSERT_TRUE(host_->dataController().dataMap()->at("22034").sameAs(list)) << "the same list is read again";
+        EXPECT_EQ((*list)[0]->user_finish_time, host::Text(c.hostFlagAfter));
+        EXPECT_EQ(gameTextsSince(), (std::vector<std::string>{c.redPointAtReopening, ICON_OPEN}));
+    }
+}
+
+TEST_F(CardStoreDataTest, refreshes_of_one_list_keep_the_selection_on_the_last_card_of_its_info_id) {
+    // Cards "2" and "2" share the info id 502: a refresh selects the later one, and so does every
+    // refresh after it on the same list.
+    load(storeFixture(Json::array({storeCard("1"), storeCard("2"), storeCard("3", "14"), storeCard("3"),
+        storeCard("2", "27")})));
+    openStore();
+    tapTab(1);
+    EXPECT_EQ(state().clickTable.info_id, "502");
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        SCOPED_TRACE(refresh);
+        call("dataBindToView");
+        EXPECT_EQ(state().clickTable.position, 3);
+        EXPECT_EQ(state().clickTable.info_id, "502");
+        EXPECT_EQ(state().selectPosition, 3);
+        ASSERT_TRUE(state().wholeActInfo);
+        EXPECT_EQ(state().wholeActInfo->act_style, "27");
+    }
+    tapTab(2);
+    call("dataBindToView");
+    EXPECT_EQ(state().clickTable.position, 2) << "the card of style 14 is not one of the store's positions";
+    EXPECT_EQ(state().clickTable.info_id, "503");
+}
+
 TEST_F(CardStoreDataTest, daily_rewards_go_two_to_a_column_and_the_rules_strip_counts_the_days) {
     struct Case {
         int flows;

@@ -257,6 +257,7 @@ void ActivitiesPanel::onItemClick(int position) {
     if (host::isText(record->getUser_finish_time(), "1")) {
         // The row's red point goes at the next refresh of the rows.
         record->setUser_finish_time("0");
+        ctx_->hostEdits().changed();
         ctx_->host().activeDataController().changeStateOfRedPointToNumber();
     }
 }

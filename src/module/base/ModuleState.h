@@ -2,6 +2,7 @@
 // The module-wide values that the screens share, grouped by the part of the module that owns
 // them. One set lives in each Module; a fresh Module starts from these load values.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,15 @@ struct ReleaseState {
     /// Releases asked for whose destroy has not come yet. While the destroy that is one of them
     /// runs, it is still counted, so that each screen can tell it from a real destroy.
     int releasesDue = 0;
+};
+
+/// The module's own changes to records the host handed over (the red points a tap clears). The
+/// host changes no list or record it has handed over; these are the only changes, and a
+/// screen that summarised a host list before one of them reads the list afresh.
+struct HostEdits {
+    std::uint64_t count = 0;
+    /// Called after each change of a host record.
+    void changed() { ++count; }
 };
 
 /// The origin of the outstanding store request: "-1" none, "1" diamond card, "4" colour diamonds.

@@ -11,6 +11,9 @@ long ProcessMemory::inUseKb() const {
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
-void ProcessMemory::reclaim() const { malloc_trim(0); }
+// Not malloc_trim: it walks every free block of every arena of the process and gives back the
+// pages inside them one call at a time, which costs with all the process holds (the host's data
+// above all), not with what the destroy released; the pages stay the allocator's to reuse.
+void ProcessMemory::reclaim() const {}
 
 }  // namespace opsui

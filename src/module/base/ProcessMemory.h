@@ -1,6 +1,6 @@
 #pragma once
 // The process's heap as the panel's destroy reports it: the bytes the allocator has handed out,
-// in kilobytes, and a reclaim that gives free heap memory back to the system. The Module owns one.
+// in kilobytes, and the reclaim the destroy asks for. The Module owns one.
 
 #include <functional>
 
@@ -16,7 +16,9 @@ public:
     /// Replaces the allocator's count, for a host whose logs must read the same on every run
     /// (the simulator); an empty measure restores it.
     void setMeasure(Measure measure) { measure_ = std::move(measure); }
-    /// Returns the heap's free memory to the system where the allocator can.
+    /// Lets the memory nothing refers to go. What the module releases is freed as its last owner
+    /// lets go, and the allocator hands the top of its heap back to the system as it frees, so
+    /// this asks nothing more of the allocator: it costs nothing that grows with the heap.
     void reclaim() const;
     /// The name the destroy's memory lines give this measure.
     static constexpr const char* LABEL = "heap";

@@ -1,7 +1,5 @@
 #include "module/card_store/CardReader.h"
 
-#include <cstdint>
-#include <map>
 #include <string>
 
 #include "module/ScreenContext.h"
@@ -10,34 +8,6 @@
 namespace opsui {
 
 namespace {
-
-// Each card's user_finish_time as read, by position in the host's list: a byte a card for the
-// usual values, the rare other texts kept aside.
-class FinishTimes {
-public:
-    void put(std::size_t index, const host::Text& value) {
-        if (codes_.size() <= index) codes_.resize(index + 1, ABSENT);
-        std::uint8_t code = OTHER;
-        if (!value) code = ABSENT;
-        else if (*value == "0") code = ZERO;
-        else if (*value == "1") code = ONE;
-        else others_[index] = *value;
-        codes_[index] = code;
-    }
-    host::Text at(std::size_t index) const {
-        switch (index < codes_.size() ? codes_[index] : ABSENT) {
-        case ZERO: return "0";
-        case ONE: return "1";
-        case OTHER: return others_.at(index);
-        default: return std::nullopt;
-        }
-    }
-
-private:
-    static constexpr std::uint8_t ABSENT = 0, ZERO = 1, ONE = 2, OTHER = 3;
-    std::vector<std::uint8_t> codes_;
-    std::map<std::size_t, std::string> others_;
-};
 
 const char* const RED_POINT_ON = R"({"type":"financial_redpoint","content":"1"})";
 const char* const RED_POINT_OFF = R"({"type":"financial_redpoint","content":"0"})";
@@ -89,52 +59,34 @@ StoreCards CardReader::getBankDataFromHost() {
         if (found != map->end()) channel = found->second;
     }
 
+    if (!channel || channel->empty()) {
+        summary_.reset();
+    } else if (!summary_ || !summary_->describes(channel) || summaryEdits_ != screen_->hostEdits().count) {
+        // A list the host handed over is not changed after; only the module's own edits of its
+        // records (the red points it clears) make a list read before read afresh.
+        summary_ = std::make_shared<const CardListSummary>(channel, &CardReader::isSoldStyle);
+        summaryEdits_ = screen_->hostEdits().count;
+    }
+
     bool rewardWaiting = false;
     std::optional<int> remembered;
-    host::Text rememberedInfo;
     host::Text firstInfo;
-    std::vector<std::size_t> kept;
-    // A card's copy is made when the card is first read, but carries its red point as it is now.
-    auto finishTimes = std::make_shared<FinishTimes>();
-    if (channel && !channel->empty()) {
-        const std::vector<host::ResponseActInfoModelPtr>& records = *channel;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const host::ResponseActInfoModelPtr& record = records[i];
-            if (!record || !isSoldStyle(record->getAct_style())) continue;
-            const int position = static_cast<int>(kept.size());
-            kept.push_back(i);
-            if (position == 0) firstInfo = record->getInfo_id();
-
-            if (!store.topIsFirstClick && !host::isEmpty(store.clickTable.info_id) &&
-                record->getInfo_id() == store.clickTable.info_id) {
-                remembered = position;
-                rememberedInfo = record->getInfo_id();
-            }
-            host::Text finish = record->getUser_finish_time();
-            if (host::isText(finish, "1")) rewardWaiting = true;
-
-            const host::HostList<host::FlowModel>& flows = record->getFlow_list();
-            if (flows && !flows->empty()) {
-                for (const host::FlowModelPtr& flow : *flows) {
-                    if (flow && host::isText(flow->getShow_type(), "1")) {
-                        rewardWaiting = true;
-                        finish = "1";
-                    }
-                }
-            }
-            finishTimes->put(i, finish);
+    if (summary_ && summary_->size() > 0) {
+        const std::shared_ptr<const CardListSummary> summary = summary_;
+        rewardWaiting = summary->rewardWaiting();
+        firstInfo = (*channel)[summary->hostIndex(0)]->getInfo_id();
+        if (!store.topIsFirstClick && !host::isEmpty(store.clickTable.info_id)) {
+            remembered = summary->positionOf(*store.clickTable.info_id, channel);
         }
-    }
-    if (!kept.empty()) {
-        const bool all = kept.size() == channel->size();
         host::JsonUtilTools* copier = &host.jsonUtilTools();
-        out.cards = std::make_shared<const StoreCardList>(channel, all ? std::nullopt : std::optional(std::move(kept)),
-            [copier, finishTimes](const host::ResponseActInfoModelPtr& record, std::size_t index) {
+        out.cards = std::make_shared<const StoreCardList>(channel, summary->kept(),
+            [copier, summary](const host::ResponseActInfoModelPtr& record, std::size_t index) {
                 // Read while a tab is bound: a card the host gives no copy of is read as absent,
                 // which that tab's binding reports, and the store goes on with its other tabs.
                 host::ResponseActInfoModelPtr card = copier->createNewModel(record);
                 if (!card) return card;
-                card->user_finish_time = finishTimes->at(index);
+                // The copy carries its red point as the list was read.
+                card->user_finish_time = summary->finishTime(index);
                 if (card->data && !card->data->empty()) {
                     const host::GoodsModelPtr& goods = card->data->front();
                     if (goods && goods->detail && !goods->detail->empty()) goods->detail = shownGifts(goods->detail);
@@ -145,7 +97,7 @@ StoreCards CardReader::getBankDataFromHost() {
 
     if (!out.empty()) {
         if (remembered) {
-            store.clickTable = {*remembered, rememberedInfo};
+            store.clickTable = {*remembered, store.clickTable.info_id};
         } else {
             store.clickTable = {0, firstInfo};
         }

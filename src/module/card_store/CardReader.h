@@ -2,13 +2,17 @@
 // Reads the store's cards from the host's data map: the cards of the store's channel whose style
 // the store sells (diamond cards "25", colour-diamond cards "27"), each an independent copy with
 // its gift list filtered, made when the card is first read. Keeps the selection record in step
-// and tells the game whether a reward is waiting. The host's own records are never changed.
-// User-interface thread only; the context must outlive the reader.
+// and tells the game whether a reward is waiting, from a summary of the host's list made once
+// for that list. The host's own records are never changed. User-interface thread only; the
+// context must outlive the reader.
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "hostapi/GPMGoodsDetail.h"
 #include "hostapi/ResponseActInfoModel.h"
+#include "module/card_store/CardListSummary.h"
 #include "module/card_store/StoreCardList.h"
 #include "module/card_store/StoreState.h"
 
@@ -41,6 +45,9 @@ public:
 
 private:
     ScreenContext* screen_;
+    // The last list read, summarised, and the count of the module's edits of host records then.
+    std::shared_ptr<const CardListSummary> summary_;
+    std::uint64_t summaryEdits_ = 0;
 };
 
 }  // namespace opsui

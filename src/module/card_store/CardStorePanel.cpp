@@ -300,6 +300,7 @@ void CardStorePanel::selectCardRedPoint(const host::ResponseActInfoModelPtr& car
         for (const host::ResponseActInfoModelPtr& record : *online->act_info) {
             if (!record || record->getAct_id() != card->getAct_id()) continue;
             record->setUser_finish_time("0");
+            screen_->hostEdits().changed();
             const host::HostList<host::FlowModel>& flows = record->getFlow_list();
             if (!flows) continue;
             for (const host::FlowModelPtr& flow : *flows) {

@@ -5,11 +5,11 @@
 namespace opsui {
 
 StoreCardList::StoreCardList(host::HostList<host::ResponseActInfoModel> source,
-    std::optional<std::vector<std::size_t>> kept, Copier copy)
+    std::shared_ptr<const std::vector<std::size_t>> kept, Copier copy)
     : source_(std::move(source)), kept_(std::move(kept)), copy_(std::move(copy)) {}
 
 std::shared_ptr<const StoreCardList> StoreCardList::of(std::vector<host::ResponseActInfoModelPtr> cards) {
-    return std::make_shared<const StoreCardList>(std::move(cards), std::nullopt, nullptr);
+    return std::make_shared<const StoreCardList>(std::move(cards), nullptr, nullptr);
 }
 
 host::ResponseActInfoModelPtr StoreCardList::operator[](std::size_t position) const {

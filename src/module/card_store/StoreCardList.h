@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "hostapi/ResponseActInfoModel.h"
@@ -22,10 +21,10 @@ public:
     using Copier =
         std::function<host::ResponseActInfoModelPtr(const host::ResponseActInfoModelPtr& record, std::size_t index)>;
 
-    /// The cards `kept` (positions in `source`, in order; absent for all of them), each copied by
-    /// `copy` on first read.
-    StoreCardList(host::HostList<host::ResponseActInfoModel> source, std::optional<std::vector<std::size_t>> kept,
-        Copier copy);
+    /// The cards `kept` (positions in `source`, in order, shared; null for all of them), each
+    /// copied by `copy` on first read.
+    StoreCardList(host::HostList<host::ResponseActInfoModel> source,
+        std::shared_ptr<const std::vector<std::size_t>> kept, Copier copy);
     /// Cards that are the store's already, read as they are.
     static std::shared_ptr<const StoreCardList> of(std::vector<host::ResponseActInfoModelPtr> cards);
 
@@ -59,7 +58,7 @@ public:
 
 private:
     host::HostList<host::ResponseActInfoModel> source_;
-    std::optional<std::vector<std::size_t>> kept_;
+    std::shared_ptr<const std::vector<std::size_t>> kept_;
     Copier copy_;
     mutable std::map<std::size_t, host::ResponseActInfoModelPtr> cards_;
     mutable std::map<std::size_t, RewardGroups> groups_;
