@@ -1,11 +1,14 @@
 #pragma once
 // The game package's resources: drawables, packaged animations and dialog styles, each with a
 // numeric identifier looked up by name and kind. A name the package lacks has identifier 0.
+// A copy is a package of its own: changing it leaves the original as it was.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "toolkit/Animation.h"
 #include "toolkit/Drawable.h"
@@ -28,7 +31,7 @@ public:
     using AnimationFactory = std::function<AnimationPtr()>;
 
     /// The identifier of `name` of `kind` ("drawable", "anim", "style") in `package`; 0 if absent.
-    int getIdentifier(const std::string& name, const std::string& kind, const std::string& package) const;
+    int getIdentifier(std::string_view name, std::string_view kind, std::string_view package) const;
 
     int addDrawable(const std::string& name, DrawableFactory factory);
     int addAnimation(const std::string& name, AnimationFactory factory);
@@ -54,12 +57,29 @@ private:
         AnimationFactory animation;
         DialogStyle style;
     };
+    // Orders names and kinds without making strings of them, so a lookup allocates nothing.
+    struct NameOrder {
+        using is_transparent = void;
+        using Key = std::pair<std::string_view, std::string_view>;
+        bool operator()(const Key& a, const Key& b) const { return a < b; }
+        bool operator()(const std::pair<std::string, std::string>& a, const Key& b) const { return Key(a) < b; }
+        bool operator()(const Key& a, const std::pair<std::string, std::string>& b) const { return a < Key(b); }
+        bool operator()(const std::pair<std::string, std::string>& a, const std::pair<std::string, std::string>& b) const {
+            return a < b;
+        }
+    };
+    struct Tables {
+        int nextId = 0x7f010001;
+        std::map<int, Entry> entries;
+        std::map<std::pair<std::string, std::string>, int, NameOrder> byName;
+    };
     int add(Entry entry);
+    /// The tables, made this object's own before a change: copies share them until then, so
+    /// copying a whole package costs a pointer.
+    Tables& own();
 
     std::string package_ = "com.tivoran.vopel";
-    int nextId_ = 0x7f010001;
-    std::map<int, Entry> entries_;
-    std::map<std::pair<std::string, std::string>, int> byName_;
+    std::shared_ptr<Tables> tables_ = std::make_shared<Tables>();
 };
 
 }  // namespace tk
