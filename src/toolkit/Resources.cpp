@@ -16,7 +16,7 @@ Resources::Tables& Resources::own() {
 
 int Resources::getIdentifier(std::string_view name, std::string_view kind, std::string_view package) const {
     if (package != package_) return 0;
-    auto it = tables_->byName.find(NameOrder::Key(name, kind));
+    auto it = tables_->byName.find(NameView(name, kind));
     return it == tables_->byName.end() ? 0 : it->second;
 }
 
@@ -46,9 +46,9 @@ int Resources::addStyle(const std::string& name, DialogStyle style) {
 }
 
 void Resources::remove(const std::string& name, const std::string& kind) {
-    if (tables_->byName.find(NameOrder::Key(name, kind)) == tables_->byName.end()) return;
+    if (tables_->byName.find(NameView(name, kind)) == tables_->byName.end()) return;
     Tables& t = own();
-    auto it = t.byName.find(NameOrder::Key(name, kind));
+    auto it = t.byName.find(NameView(name, kind));
     t.entries.erase(it->second);
     t.byName.erase(it);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "toolkit/Animation.h"
@@ -57,21 +58,29 @@ private:
         AnimationFactory animation;
         DialogStyle style;
     };
-    // Orders names and kinds without making strings of them, so a lookup allocates nothing.
-    struct NameOrder {
+    // Finds a name and kind without making strings of them, so a lookup allocates nothing; hashed,
+    // as a module looks up every picture's name when it loads.
+    using NameKey = std::pair<std::string, std::string>;
+    using NameView = std::pair<std::string_view, std::string_view>;
+    struct NameHash {
         using is_transparent = void;
-        using Key = std::pair<std::string_view, std::string_view>;
-        bool operator()(const Key& a, const Key& b) const { return a < b; }
-        bool operator()(const std::pair<std::string, std::string>& a, const Key& b) const { return Key(a) < b; }
-        bool operator()(const Key& a, const std::pair<std::string, std::string>& b) const { return a < Key(b); }
-        bool operator()(const std::pair<std::string, std::string>& a, const std::pair<std::string, std::string>& b) const {
-            return a < b;
+        std::size_t operator()(const NameView& k) const {
+            return std::hash<std::string_view>()(k.first) * 31 + std::hash<std::string_view>()(k.second);
+        }
+        std::size_t operator()(const NameKey& k) const { return (*this)(NameView(k)); }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::string_view(a.first) == std::string_view(b.first) &&
+                std::string_view(a.second) == std::string_view(b.second);
         }
     };
     struct Tables {
         int nextId = 0x7f010001;
         std::map<int, Entry> entries;
-        std::map<std::pair<std::string, std::string>, int, NameOrder> byName;
+        std::unordered_map<NameKey, int, NameHash, NameEqual> byName;
     };
     int add(Entry entry);
     /// The tables, made this object's own before a change: copies share them until then, so
