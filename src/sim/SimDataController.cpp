@@ -25,11 +25,11 @@ Text SimDataController::switchValue(const std::string& name) const {
 }
 
 void SimDataController::setPlayerOnlineMsgInfoToFile() {
-    transcript_->hostCall("ActiveDataController.setPlayerOnlineMsgInfoToFile", Json::array());
+    transcript_->hostCall("ActiveDataController.setPlayerOnlineMsgInfoToFile", [&] { return Json::array(); });
 }
 
 void SimDataController::changeStateOfRedPointToNumber() {
-    transcript_->hostCall("ActiveDataController.changeStateOfRedPointToNumber", Json::array());
+    transcript_->hostCall("ActiveDataController.changeStateOfRedPointToNumber", [&] { return Json::array(); });
 }
 
 Text SimDataController::isClickable(const std::string& key) const {
@@ -38,23 +38,23 @@ Text SimDataController::isClickable(const std::string& key) const {
 }
 
 void SimDataController::setIsClickable(const std::string& key, Text value) {
-    transcript_->hostCall("ActiveDataController.isClickable", Json::array({key, textArg(value)}));
+    transcript_->hostCall("ActiveDataController.isClickable", [&] { return Json::array({key, textArg(value)}); });
     clickable_[key] = std::move(value);
 }
 
 void SimDataController::setTemp(Text value) {
-    transcript_->hostCall("ActiveDataController.temp", Json::array({textArg(value)}));
+    transcript_->hostCall("ActiveDataController.temp", [&] { return Json::array({textArg(value)}); });
     temp_ = std::move(value);
 }
 
 void SimDataController::setButtonClickable() {
-    transcript_->hostCall("ActiveDataController.setButtonClickable", Json::array());
+    transcript_->hostCall("ActiveDataController.setButtonClickable", [&] { return Json::array(); });
     // Assigning a fresh string, not a literal, keeps GCC 12's -Wrestrict false positive away.
     if (temp_) clickable_[*temp_] = Text(std::string(1, '0'));
 }
 
 void SimDataController::setPAY_TYPE(bool value) {
-    transcript_->hostCall("Config.PAY_TYPE", Json::array({value}));
+    transcript_->hostCall("Config.PAY_TYPE", [&] { return Json::array({value}); });
     payType_ = value;
 }
 

@@ -5,7 +5,7 @@
 namespace sim {
 
 void SimHandlerUtil::sendMessage() {
-    host_->record("HandlerUtil.sendMessage", Json::array());
+    host_->record("HandlerUtil.sendMessage", [&] { return Json::array(); });
     SimHost* host = host_;
     std::string name = function_;
     host_->environment().looper().post([host, name] { host->callModule(name, {}); });

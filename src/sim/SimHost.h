@@ -7,6 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "hostapi/Host.h"
@@ -56,7 +59,13 @@ public:
     /// replace those given; its answers go ahead of those held, so from now on they are taken first.
     void applyFixture(const Fixture& patch);
     /// Records a call into the host (used by the services).
-    void record(const std::string& name, Json args) { transcript_.hostCall(name, std::move(args)); }
+    void record(std::string_view name, Json args) { transcript_.hostCall(name, std::move(args)); }
+    /// The same with the args made by `makeArgs`, only when the transcript wants the line.
+    template <class MakeArgs>
+        requires std::is_invocable_r_v<Json, MakeArgs&>
+    void record(std::string_view name, MakeArgs&& makeArgs) {
+        transcript_.hostCall(name, std::forward<MakeArgs>(makeArgs));
+    }
 
     // Queries for tests and the simulator.
     /// The args of every call of "Class.operation", in order.

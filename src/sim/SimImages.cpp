@@ -67,9 +67,10 @@ tk::BitmapPtr SimImages::networkBitmap(const std::string& address) {
 
 void SimImages::displayImage(const Text& address, const tk::ViewPtr& imageView, const Text& fallbackFile,
     std::optional<int> fallbackDrawable, const Text& mode) {
-    host_->record("GeneralUtils.displayImage",
-        Json::array({textArg(address), viewArg(imageView), textArg(fallbackFile),
-            fallbackDrawable ? Json(*fallbackDrawable) : Json(nullptr), textArg(mode)}));
+    host_->record("GeneralUtils.displayImage", [&] {
+        return Json::array({textArg(address), viewArg(imageView), textArg(fallbackFile),
+            fallbackDrawable ? Json(*fallbackDrawable) : Json(nullptr), textArg(mode)});
+    });
     auto image = std::dynamic_pointer_cast<tk::ImageView>(imageView);
     if (!image) return;
 
@@ -96,7 +97,7 @@ void SimImages::displayImage(const Text& address, const tk::ViewPtr& imageView, 
 void SimImages::clearMemoryCache() {
     // The host's memory cache holds nothing the simulator keeps apart from the views themselves;
     // the drawn network pictures stand for its disk cache, which this call leaves alone.
-    host_->record("GeneralUtils.clearMemoryCache", Json::array());
+    host_->record("GeneralUtils.clearMemoryCache", [&] { return Json::array(); });
 }
 
 tk::BitmapPtr SimImages::safeDecodeStream(const std::string& path, int width, int height) {

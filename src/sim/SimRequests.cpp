@@ -18,35 +18,39 @@ void SimRequests::addAnswersFirst(const std::vector<Answer>& answers) {
 }
 
 void SimRequests::getActListFromNetwork() {
-    host_->record("DataAllRequest.getActListFromNetwork", Json::array());
+    host_->record("DataAllRequest.getActListFromNetwork", [&] { return Json::array(); });
     answer("getActListFromNetwork");
 }
 
 void SimRequests::GPM_PAY(
     const Text& goodsId, const Text& goodsName, const Text& actionId, const Text& count, const Text& currency) {
-    host_->record("DataAllRequest.GPM_PAY",
-        Json::array({textArg(goodsId), textArg(goodsName), textArg(actionId), textArg(count), textArg(currency)}));
+    host_->record("DataAllRequest.GPM_PAY", [&] {
+        return Json::array(
+            {textArg(goodsId), textArg(goodsName), textArg(actionId), textArg(count), textArg(currency)});
+    });
     answer("GPM_PAY");
 }
 
 void SimRequests::AmsGpmUionAct(const Text& goodsId, const Text& goodsName, const Text& actionId, const Text& count) {
-    host_->record("DataAllRequest.AmsGpmUionAct",
-        Json::array({textArg(goodsId), textArg(goodsName), textArg(actionId), textArg(count)}));
+    host_->record("DataAllRequest.AmsGpmUionAct", [&] {
+        return Json::array({textArg(goodsId), textArg(goodsName), textArg(actionId), textArg(count)});
+    });
     answer("AmsGpmUionAct");
 }
 
 void SimRequests::AttendAct(const Text& actId, const Text& flowId, const Text& actStyle, const Text& extra) {
-    host_->record("DataAllRequest.AttendAct",
-        Json::array({textArg(actId), textArg(flowId), textArg(actStyle), textArg(extra)}));
+    host_->record("DataAllRequest.AttendAct", [&] {
+        return Json::array({textArg(actId), textArg(flowId), textArg(actStyle), textArg(extra)});
+    });
     answer("AttendAct");
 }
 
 void SimRequests::setCurrentActInfo(const ResponseActInfoModelPtr& record) {
-    host_->record("DataAllRequest.setCurrentActInfo", Json::array({recordArg(record)}));
+    host_->record("DataAllRequest.setCurrentActInfo", [&] { return Json::array({recordArg(record)}); });
 }
 
 void SimRequests::korvaPay(const ResponseModelPtr& record, tk::Context* context) {
-    host_->record("TivoranPay.korvaPay", Json::array({recordArg(record), contextArg(context)}));
+    host_->record("TivoranPay.korvaPay", [&] { return Json::array({recordArg(record), contextArg(context)}); });
 }
 
 void SimRequests::answer(const std::string& request) {

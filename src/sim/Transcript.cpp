@@ -85,9 +85,14 @@ bool Transcript::streamTo(const std::filesystem::path& path, LineWriter writer) 
     streamPath_ = path;
     writer_ = std::move(writer);
     streamGood_ = true;
-    streamFirst_ = released_;
     streamOffsets_.clear();
     streamBytes_ = 0;
+    // Lines held as null were never built: the stream then begins with the next line.
+    if (std::any_of(lines_.begin(), lines_.end(), [](const Json& line) { return line.is_null(); })) {
+        streamFirst_ = size();
+        return true;
+    }
+    streamFirst_ = released_;
     for (const auto& line : lines_) writeLine(line);
     return true;
 }
@@ -151,6 +156,10 @@ void Transcript::release(std::size_t index) {
 
 void Transcript::beginStep(int index, const std::string& kind) {
     step_ = index;
+    if (!wantsLines()) {
+        lines_.emplace_back();
+        return;
+    }
     Json line = head();
     line["begin"] = kind;
     add(std::move(line));
@@ -158,7 +167,11 @@ void Transcript::beginStep(int index, const std::string& kind) {
     flushStream();
 }
 
-void Transcript::hostCall(const std::string& name, Json args) {
+void Transcript::hostCall(std::string_view name, Json args) {
+    if (!wantsLines()) {
+        lines_.emplace_back();
+        return;
+    }
     Json line = head();
     line["host"] = name;
     line["args"] = args.is_array() ? std::move(args) : Json::array();
@@ -166,12 +179,20 @@ void Transcript::hostCall(const std::string& name, Json args) {
 }
 
 void Transcript::console(const std::string& text) {
+    if (!wantsLines()) {
+        lines_.emplace_back();
+        return;
+    }
     Json line = head();
     line["console"] = text;
     add(std::move(line));
 }
 
 void Transcript::deliver(const std::string& request) {
+    if (!wantsLines()) {
+        lines_.emplace_back();
+        return;
+    }
     Json line = head();
     line["deliver"] = request;
     add(std::move(line));
@@ -196,6 +217,7 @@ std::vector<Json> Transcript::callsOf(const std::string& name) const {
 std::string Transcript::text() const {
     std::string out;
     for (const auto& line : lines_) {
+        if (line.is_null()) continue;
         out += format(line);
         out += '\n';
     }

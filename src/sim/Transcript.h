@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "sim/RecordJson.h"
@@ -41,7 +43,14 @@ public:
     int currentStep() const { return step_; }
 
     /// A call into the host: `name` is "Class.operation", `args` a JSON array.
-    void hostCall(const std::string& name, Json args);
+    void hostCall(std::string_view name, Json args);
+    /// The same with the args made by `makeArgs`, called only when the line is wanted (see
+    /// wantsLines()).
+    template <class MakeArgs>
+        requires std::is_invocable_r_v<Json, MakeArgs&>
+    void hostCall(std::string_view name, MakeArgs&& makeArgs) {
+        hostCall(name, wantsLines() ? Json(makeArgs()) : Json());
+    }
     void console(const std::string& line);
     /// An answer the host delivers, before the calls it causes.
     void deliver(const std::string& request);
@@ -50,7 +59,8 @@ public:
 
     /// From now on every line is appended to `path` (created or emptied first) as it is recorded,
     /// one line of `writer`'s text each, and the file is flushed at every step marker; the lines
-    /// held now are written first. False when the file cannot be opened (nothing is streamed).
+    /// held now are written first (none when some are held as null, see holdEveryLine). False
+    /// when the file cannot be opened (nothing is streamed).
     bool streamTo(const std::filesystem::path& path, LineWriter writer = {});
     /// Writes out what is buffered and closes the file; false when any write failed.
     bool closeStream();
@@ -77,10 +87,18 @@ public:
     const std::deque<Json>& lines() const { return lines_; }
     /// The args of every held call of `name`, in order.
     std::vector<Json> callsOf(const std::string& name) const;
-    /// Every held line as transcript.jsonl text, each ending in a line break.
+    /// Every held line as transcript.jsonl text, each ending in a line break (none for a null).
     std::string text() const;
     /// Called with each line's text as it is recorded (without the line break).
     void setLineListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+
+    /// Whether every line is held (the default) or only the escaped errors. A host whose lines
+    /// nobody reads may stop holding them: while nothing streams or listens either, every other
+    /// line is counted and held as null, and its text is never built.
+    void holdEveryLine(bool every) { holdEvery_ = every; }
+    /// True when a line recorded now is held, streamed or listened to: false tells a caller that
+    /// the arguments of a host call would go unread.
+    bool wantsLines() const { return holdEvery_ || stream_ || listener_; }
 
     /// One line's text: keys in their order, ": " after a key and ", " between items, UTF-8 kept.
     static std::string format(const Json& value);
@@ -103,6 +121,7 @@ private:
     std::filesystem::path streamPath_;
     LineWriter writer_;
     bool streamGood_ = true;
+    bool holdEvery_ = true;
     // Where each streamed line begins in the file: line streamFirst_ + i at streamOffsets_[i].
     std::size_t streamFirst_ = 0;
     std::vector<std::uint64_t> streamOffsets_;

@@ -1,22 +1,35 @@
 #include "toolkit/Resources.h"
 
+#include <atomic>
+
 namespace tk {
 
-int Resources::getIdentifier(const std::string& name, const std::string& kind, const std::string& package) const {
+Resources::Tables& Resources::own() {
+    if (tables_.use_count() > 1) {
+        tables_ = std::make_shared<Tables>(*tables_);
+    } else {
+        // The last other holder's reads happen before this object's writes.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    }
+    return *tables_;
+}
+
+int Resources::getIdentifier(std::string_view name, std::string_view kind, std::string_view package) const {
     if (package != package_) return 0;
-    auto it = byName_.find({name, kind});
-    return it == byName_.end() ? 0 : it->second;
+    auto it = tables_->byName.find(NameView(name, kind));
+    return it == tables_->byName.end() ? 0 : it->second;
 }
 
 int Resources::add(Entry entry) {
+    Tables& t = own();
     auto key = std::make_pair(entry.name, entry.kind);
-    if (auto it = byName_.find(key); it != byName_.end()) {
-        entries_[it->second] = std::move(entry);
+    if (auto it = t.byName.find(key); it != t.byName.end()) {
+        t.entries[it->second] = std::move(entry);
         return it->second;
     }
-    int id = nextId_++;
-    byName_.emplace(key, id);
-    entries_.emplace(id, std::move(entry));
+    int id = t.nextId++;
+    t.byName.emplace(key, id);
+    t.entries.emplace(id, std::move(entry));
     return id;
 }
 
@@ -33,33 +46,34 @@ int Resources::addStyle(const std::string& name, DialogStyle style) {
 }
 
 void Resources::remove(const std::string& name, const std::string& kind) {
-    auto it = byName_.find({name, kind});
-    if (it == byName_.end()) return;
-    entries_.erase(it->second);
-    byName_.erase(it);
+    if (tables_->byName.find(NameView(name, kind)) == tables_->byName.end()) return;
+    Tables& t = own();
+    auto it = t.byName.find(NameView(name, kind));
+    t.entries.erase(it->second);
+    t.byName.erase(it);
 }
 
 DrawablePtr Resources::getDrawable(int id) const {
-    auto it = entries_.find(id);
-    if (it == entries_.end() || !it->second.drawable) return nullptr;
+    auto it = tables_->entries.find(id);
+    if (it == tables_->entries.end() || !it->second.drawable) return nullptr;
     return it->second.drawable();
 }
 
 AnimationPtr Resources::loadAnimation(int id) const {
-    auto it = entries_.find(id);
-    if (it == entries_.end() || !it->second.animation) return nullptr;
+    auto it = tables_->entries.find(id);
+    if (it == tables_->entries.end() || !it->second.animation) return nullptr;
     return it->second.animation();
 }
 
 const DialogStyle* Resources::getStyle(int id) const {
-    auto it = entries_.find(id);
-    if (it == entries_.end() || it->second.kind != "style") return nullptr;
+    auto it = tables_->entries.find(id);
+    if (it == tables_->entries.end() || it->second.kind != "style") return nullptr;
     return &it->second.style;
 }
 
 std::string Resources::nameOf(int id) const {
-    auto it = entries_.find(id);
-    return it == entries_.end() ? std::string() : it->second.name;
+    auto it = tables_->entries.find(id);
+    return it == tables_->entries.end() ? std::string() : it->second.name;
 }
 
 }  // namespace tk

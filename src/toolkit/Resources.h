@@ -1,11 +1,15 @@
 #pragma once
 // The game package's resources: drawables, packaged animations and dialog styles, each with a
 // numeric identifier looked up by name and kind. A name the package lacks has identifier 0.
+// A copy is a package of its own: changing it leaves the original as it was.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "toolkit/Animation.h"
 #include "toolkit/Drawable.h"
@@ -28,7 +32,7 @@ public:
     using AnimationFactory = std::function<AnimationPtr()>;
 
     /// The identifier of `name` of `kind` ("drawable", "anim", "style") in `package`; 0 if absent.
-    int getIdentifier(const std::string& name, const std::string& kind, const std::string& package) const;
+    int getIdentifier(std::string_view name, std::string_view kind, std::string_view package) const;
 
     int addDrawable(const std::string& name, DrawableFactory factory);
     int addAnimation(const std::string& name, AnimationFactory factory);
@@ -54,12 +58,37 @@ private:
         AnimationFactory animation;
         DialogStyle style;
     };
+    // Finds a name and kind without making strings of them, so a lookup allocates nothing; hashed,
+    // as a module looks up every picture's name when it loads.
+    using NameKey = std::pair<std::string, std::string>;
+    using NameView = std::pair<std::string_view, std::string_view>;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(const NameView& k) const {
+            return std::hash<std::string_view>()(k.first) * 31 + std::hash<std::string_view>()(k.second);
+        }
+        std::size_t operator()(const NameKey& k) const { return (*this)(NameView(k)); }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::string_view(a.first) == std::string_view(b.first) &&
+                std::string_view(a.second) == std::string_view(b.second);
+        }
+    };
+    struct Tables {
+        int nextId = 0x7f010001;
+        std::map<int, Entry> entries;
+        std::unordered_map<NameKey, int, NameHash, NameEqual> byName;
+    };
     int add(Entry entry);
+    /// The tables, made this object's own before a change: copies share them until then, so
+    /// copying a whole package costs a pointer.
+    Tables& own();
 
     std::string package_ = "com.tivoran.vopel";
-    int nextId_ = 0x7f010001;
-    std::map<int, Entry> entries_;
-    std::map<std::pair<std::string, std::string>, int> byName_;
+    std::shared_ptr<Tables> tables_ = std::make_shared<Tables>();
 };
 
 }  // namespace tk

@@ -37,6 +37,23 @@ TEST_F(LogTest, a_debug_line_carries_the_source_the_bare_function_and_the_line) 
     EXPECT_EQ(logger.lines[0].text, " LogTest.cpp :: hiddenView           (" + std::to_string(line) + "): text");
 }
 
+// Each site's prefix is worked out once: the same site again, another line of the same function
+// and another function must each still read as their own.
+TEST_F(LogTest, every_site_keeps_its_own_prefix_when_logged_again) {
+    for (int round = 0; round < 2; ++round) {
+        const int first = hiddenView(log);
+        log.plLogInfo("here");
+        const int here = __LINE__ - 1;
+        log.plLogWarning("and here");
+        const int there = __LINE__ - 1;
+        ASSERT_EQ(logger.lines.size(), 3u * (round + 1));
+        const auto* l = &logger.lines[3u * round];
+        EXPECT_EQ(l[0].text, " LogTest.cpp :: hiddenView           (" + std::to_string(first) + "): text");
+        EXPECT_EQ(l[1].text, " LogTest.cpp :: TestBody             (" + std::to_string(here) + "): here");
+        EXPECT_EQ(l[2].text, " LogTest.cpp :: TestBody             (" + std::to_string(there) + "): and here");
+    }
+}
+
 TEST_F(LogTest, long_function_names_are_kept_whole) {
     const std::string prefix = log.plGetCallFunctionInfo(std::source_location::current());
     EXPECT_EQ(prefix.find(" LogTest.cpp :: TestBody             ("), 0u) << prefix;

@@ -63,6 +63,47 @@ TEST_F(TranscriptTest, a_streamed_transcript_writes_every_line_even_those_no_lon
                           "{\"t\": 5, \"step\": 1, \"deliver\": \"GPM_PAY\"}\n");
 }
 
+TEST_F(TranscriptTest, holding_only_errors_counts_every_line_and_builds_only_those_someone_reads) {
+    int made = 0;
+    auto args = [&made] {
+        ++made;
+        return Json::array({"a"});
+    };
+    transcript_.holdEveryLine(false);
+    EXPECT_FALSE(transcript_.wantsLines());
+    transcript_.beginStep(0, "call");
+    transcript_.hostCall("Logger.d", args);
+    transcript_.console("a console line");
+    transcript_.error("boom", "showDialogByFlag");
+    transcript_.deliver("GPM_PAY");
+    EXPECT_EQ(made, 0);
+    // Line numbers stay those of a transcript holding everything; the error is held whole.
+    EXPECT_EQ(transcript_.size(), 5u);
+    EXPECT_TRUE(transcript_.at(1).is_null());
+    EXPECT_EQ(transcript_.at(3), Json::parse(R"({"t": 0, "step": 0, "error": "boom", "call": "showDialogByFlag"})"));
+    EXPECT_TRUE(transcript_.callsOf("Logger.d").empty());
+
+    // A listener or a stream reads every line, so every line is built again.
+    std::vector<std::string> heard;
+    transcript_.setLineListener([&heard](const std::string& line) { heard.push_back(line); });
+    EXPECT_TRUE(transcript_.wantsLines());
+    transcript_.hostCall("Logger.d", args);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"{\"t\": 0, \"step\": 0, \"host\": \"Logger.d\", \"args\": [\"a\"]}"}));
+    transcript_.setLineListener(nullptr);
+    ASSERT_TRUE(transcript_.streamTo(file_));
+    transcript_.console("streamed");
+    ASSERT_TRUE(transcript_.closeStream());
+    // The lines never built are not written as nulls: the stream begins after them.
+    EXPECT_EQ(fileText(), "{\"t\": 0, \"step\": 0, \"console\": \"streamed\"}\n");
+    EXPECT_EQ(transcript_.text().find("null"), std::string::npos);
+    EXPECT_FALSE(transcript_.wantsLines());
+    transcript_.holdEveryLine(true);
+    transcript_.hostCall("Logger.d", args);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(transcript_.callsOf("Logger.d"), (std::vector<Json>{Json::array({"a"}), Json::array({"a"})}));
+}
+
 TEST_F(TranscriptTest, lines_are_numbered_from_the_first_ever_recorded) {
     for (int i = 0; i < 4; ++i) transcript_.console(std::to_string(i));
     transcript_.release(2);

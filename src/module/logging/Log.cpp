@@ -1,6 +1,9 @@
 #include "module/logging/Log.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <unordered_map>
 
 #include "module/logging/CallStack.h"
 
@@ -71,13 +74,47 @@ std::string Log::plGetCallFunctionInfo(const Site& site) const {
         console_->print("<plGetCallFunctionInfo> get nil debug.getinfo");
         return {};
     }
-    std::string source = baseName(site.file_name());
-    std::string function = bareFunctionName(site.function_name());
-    return format(" %s :: %-20s (%d): ", source.c_str(), function.c_str(), static_cast<int>(site.line()));
+    return sitePrefix(site);
+}
+
+const std::string& Log::sitePrefix(const Site& site) {
+    // A site's names are static text, so their addresses and its line tell it; working the
+    // names out again for every line logged was a third of writing one. Call sites are finite,
+    // and each thread keeps its own.
+    struct Key {
+        const char* file;
+        const char* function;
+        std::uint_least32_t line;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            const std::size_t h = std::hash<const void*>()(k.file) * 31 + std::hash<const void*>()(k.function);
+            return h * 31 + k.line;
+        }
+    };
+    thread_local std::unordered_map<Key, std::string, KeyHash> prefixes;
+    const Key key{site.file_name(), site.function_name(), site.line()};
+    auto it = prefixes.find(key);
+    if (it == prefixes.end()) {
+        const std::string source = baseName(site.file_name());
+        const std::string function = bareFunctionName(site.function_name());
+        it = prefixes.emplace(key, format(" %s :: %-20s (%d): ", source.c_str(), function.c_str(), static_cast<int>(site.line())))
+                 .first;
+    }
+    return it->second;
 }
 
 void Log::write(Level level, const std::string& text, const Site& site) const {
-    std::string line = plGetCallFunctionInfo(site) + text;
+    std::string line;
+    if (site.line() == 0 && std::string_view(site.file_name()).empty()) {
+        line = plGetCallFunctionInfo(site) + text;
+    } else {
+        const std::string& prefix = sitePrefix(site);
+        line.reserve(prefix.size() + text.size());
+        line += prefix;
+        line += text;
+    }
     switch (level) {
     case Level::Debug: logger_->debug(line); break;
     case Level::Info: logger_->info(line); break;

@@ -64,6 +64,8 @@ public:
 private:
     enum class Level { Debug, Info, Warning, Error };
     void write(Level level, const std::string& text, const Site& site) const;
+    /// " File.cpp :: function   (123): " for a site with a file, worked out once per thread.
+    static const std::string& sitePrefix(const Site& site);
 
     host::Logger* logger_;  // the host logger, bound once at load
     const Console* console_;

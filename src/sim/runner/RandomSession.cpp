@@ -256,6 +256,9 @@ RandomSession::RandomSession(const Fixture& fixture, SimOptions options, Chooser
     run.sim = std::move(options);
     run.writeTranscript = false;
     run.loadModule = [this](SimHost& host) -> std::unique_ptr<opsui::host::NamedFunctions> {
+        // Of the host's lines the runner reads only the escaped errors, unless someone listens:
+        // building the others was about a tenth of a fuzzed session.
+        host.transcript().holdEveryLine(false);
         auto module = std::make_unique<opsui::Module>(host);
         module->memory().setMeasure([] { return 0L; });
         module->setConsoleSink(host.consoleHook());

@@ -753,8 +753,14 @@ struct ScenarioRunner::Impl {
             std::error_code ec;
             fs::create_directories(options.outDir, ec);
             if (ec) throw OutputError("cannot make " + options.outDir.string() + ": " + ec.message());
-            Fixture fixture = scenario.fixture;
-            if (options.device) fixture.device = options.device;
+            // The fixture is copied only to give it the run's device: a fuzzer makes a host for
+            // every input.
+            std::optional<Fixture> withDevice;
+            if (options.device) {
+                withDevice = scenario.fixture;
+                withDevice->device = options.device;
+            }
+            const Fixture& fixture = withDevice ? *withDevice : scenario.fixture;
             host = std::make_unique<SimHost>(fixture, options.sim);
             if (options.writeTranscript) result.transcriptFile = transcriptFile();
             if (options.writeTranscript && !host->transcript().streamTo(result.transcriptFile, [this](const Json& line) { return format(stable(line)); })) {
