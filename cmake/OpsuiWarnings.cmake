@@ -43,6 +43,47 @@ function(opsui_test_debug_info target)
   target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
 endfunction()
 
+# The optimisation of the tests' own files in a RelWithDebInfo build: what a test file holds is
+# its cases, their checks and the harnesses' templates, whose optimisation at -O2 took a third of
+# the file's compile time and saved nothing measurable of the suite's run time, which is spent in
+# the libraries (they keep -O2). Benchmarks keep the libraries' level.
+set(OPSUI_TEST_OPT_FLAGS "-Og" CACHE STRING "Optimisation of the test files in RelWithDebInfo builds")
+
+# Headers every file of a test target would otherwise parse on its own: GoogleTest and the
+# standard library, and for the tests over the simulated host the JSON library and the host,
+# compiled once into one precompiled header shared by those targets. CMAKE_DISABLE_PRECOMPILE_HEADERS
+# turns them off (the fuzz preset, whose flags force-include a header of their own).
+set(OPSUI_TEST_PCH_HEADERS
+  <gtest/gtest.h> <gmock/gmock.h>
+  <algorithm> <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream>
+  <stdexcept> <string> <vector>)
+set(OPSUI_SIM_TEST_PCH_HEADERS ${OPSUI_TEST_PCH_HEADERS}
+  <nlohmann/json.hpp> "${PROJECT_SOURCE_DIR}/src/sim/SimHost.h"
+  "${PROJECT_SOURCE_DIR}/src/sim/runner/ScenarioRunner.h")
+
+# The tests over the simulated host (those linking opsui_sim, directly or through the viewer or
+# the C interface) share the first such target's precompiled header; the others have their own.
+function(opsui_test_precompiled_headers target)
+  set(sim_deps opsui_sim opsui_viewer opsui_capi)
+  set(over_sim FALSE)
+  foreach(dep ${ARGN})
+    if(dep IN_LIST sim_deps)
+      set(over_sim TRUE)
+    endif()
+  endforeach()
+  if(NOT over_sim)
+    target_precompile_headers(${target} PRIVATE ${OPSUI_TEST_PCH_HEADERS})
+    return()
+  endif()
+  get_property(donor GLOBAL PROPERTY OPSUI_SIM_TEST_PCH_TARGET)
+  if(donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  else()
+    target_precompile_headers(${target} PRIVATE ${OPSUI_SIM_TEST_PCH_HEADERS})
+    set_property(GLOBAL PROPERTY OPSUI_SIM_TEST_PCH_TARGET ${target})
+  endif()
+endfunction()
+
 # A GoogleTest executable made of every .cpp in the calling folder, registered with CTest.
 function(opsui_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -55,6 +96,9 @@ function(opsui_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   opsui_warnings(${name})
   opsui_test_debug_info(${name})
+  separate_arguments(opt_flags NATIVE_COMMAND "${OPSUI_TEST_OPT_FLAGS}")
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${opt_flags}>")
+  opsui_test_precompiled_headers(${name} ${ARG_DEPS})
   # Each build tree keeps its tests' scratch files to itself (TMPDIR), so two trees testing at
   # once, or a test run beside a demo, never write into each other's folders. The environment is
   # set on the discovered tests by a script of its own: handed through gtest_discover_tests, a
