@@ -43,6 +43,14 @@ function(opsui_test_debug_info target)
   target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
 endfunction()
 
+# Files that held a compiler past 600 MB at -O2 -g, the most a shared machine's job may take:
+# GCC collects its garbage more often while it compiles them (at each tenth of growth instead of
+# each doubling), which takes about a third longer for those files and changes nothing of what it
+# writes. Call it in the folder whose target compiles the files.
+function(opsui_lean_memory)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-expand=10>")
+endfunction()
+
 # The optimisation of the tests' own files in a RelWithDebInfo build: what a test file holds is
 # its cases, their checks and the harnesses' templates, whose optimisation at -O2 took a third of
 # the file's compile time and saved nothing measurable of the suite's run time, which is spent in
