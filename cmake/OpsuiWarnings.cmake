@@ -69,6 +69,15 @@ set(OPSUI_SIM_TEST_PCH_HEADERS ${OPSUI_TEST_PCH_HEADERS}
   <nlohmann/json.hpp> "${PROJECT_SOURCE_DIR}/src/sim/SimHost.h"
   "${PROJECT_SOURCE_DIR}/src/sim/runner/ScenarioRunner.h")
 
+# ccache caches a file compiled with a precompiled header only when told that the header's macros
+# and __DATE__/__TIME__ need not be checked; without it every such file is compiled afresh.
+function(opsui_pch_through_ccache target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endfunction()
+
 # The tests over the simulated host (those linking opsui_sim, directly or through the viewer or
 # the C interface) share the first such target's precompiled header; the others have their own.
 function(opsui_test_precompiled_headers target)
@@ -79,6 +88,7 @@ function(opsui_test_precompiled_headers target)
       set(over_sim TRUE)
     endif()
   endforeach()
+  opsui_pch_through_ccache(${target})
   if(NOT over_sim)
     target_precompile_headers(${target} PRIVATE ${OPSUI_TEST_PCH_HEADERS})
     return()
