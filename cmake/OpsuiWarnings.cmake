@@ -57,6 +57,11 @@ endfunction()
 # the libraries (they keep -O2). Benchmarks keep the libraries' level.
 set(OPSUI_TEST_OPT_FLAGS "-Og" CACHE STRING "Optimisation of the test files in RelWithDebInfo builds")
 
+function(opsui_test_optimisation target)
+  separate_arguments(flags NATIVE_COMMAND "${OPSUI_TEST_OPT_FLAGS}")
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
+endfunction()
+
 # Headers every file of a test target would otherwise parse on its own: GoogleTest and the
 # standard library, and for the tests over the simulated host the JSON library and the host,
 # compiled once into one precompiled header shared by those targets. CMAKE_DISABLE_PRECOMPILE_HEADERS
@@ -93,13 +98,19 @@ function(opsui_test_precompiled_headers target)
     target_precompile_headers(${target} PRIVATE ${OPSUI_TEST_PCH_HEADERS})
     return()
   endif()
-  get_property(donor GLOBAL PROPERTY OPSUI_SIM_TEST_PCH_TARGET)
-  if(donor)
-    target_precompile_headers(${target} REUSE_FROM ${donor})
-  else()
-    target_precompile_headers(${target} PRIVATE ${OPSUI_SIM_TEST_PCH_HEADERS})
-    set_property(GLOBAL PROPERTY OPSUI_SIM_TEST_PCH_TARGET ${target})
+  # The header is made by a target of its own, compiled as the tests are, so that the targets
+  # sharing it wait for it alone and not for a whole test program.
+  if(NOT TARGET opsui_sim_test_pch)
+    add_library(opsui_sim_test_pch OBJECT "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+    target_link_libraries(opsui_sim_test_pch PRIVATE opsui_sim GTest::gtest GTest::gmock)
+    target_include_directories(opsui_sim_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    opsui_warnings(opsui_sim_test_pch)
+    opsui_test_debug_info(opsui_sim_test_pch)
+    opsui_test_optimisation(opsui_sim_test_pch)
+    opsui_pch_through_ccache(opsui_sim_test_pch)
+    target_precompile_headers(opsui_sim_test_pch PRIVATE ${OPSUI_SIM_TEST_PCH_HEADERS})
   endif()
+  target_precompile_headers(${target} REUSE_FROM opsui_sim_test_pch)
 endfunction()
 
 # A GoogleTest executable made of every .cpp in the calling folder, registered with CTest.
@@ -114,8 +125,7 @@ function(opsui_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   opsui_warnings(${name})
   opsui_test_debug_info(${name})
-  separate_arguments(opt_flags NATIVE_COMMAND "${OPSUI_TEST_OPT_FLAGS}")
-  target_compile_options(${name} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${opt_flags}>")
+  opsui_test_optimisation(${name})
   opsui_test_precompiled_headers(${name} ${ARG_DEPS})
   # Each build tree keeps its tests' scratch files to itself (TMPDIR), so two trees testing at
   # once, or a test run beside a demo, never write into each other's folders. The environment is
