@@ -1,5 +1,6 @@
 # Writes OUTPUT, a C++ file defining viewer::PageAssets::all() with every file of FILES as a raw
-# string, served at "/" (index.html) or "/<file name>". FILES is separated by "|". Run with cmake -P.
+# string, served at "/" (index.html) or "/<file name>". FILES is separated by "|".
+# Also read with include() from a function that sets both, at configure time (src/viewer).
 string(REPLACE "|" ";" FILES "${FILES}")
 set(delimiter "opsui_page")
 set(body "")

@@ -43,6 +43,76 @@ function(opsui_test_debug_info target)
   target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
 endfunction()
 
+# Files that held a compiler past 600 MB at -O2 -g, the most a shared machine's job may take:
+# GCC collects its garbage more often while it compiles them (at each tenth of growth instead of
+# each doubling), which takes about a third longer for those files and changes nothing of what it
+# writes. Call it in the folder whose target compiles the files.
+function(opsui_lean_memory)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-expand=10>")
+endfunction()
+
+# The optimisation of the tests' own files in a RelWithDebInfo build: what a test file holds is
+# its cases, their checks and the harnesses' templates, whose optimisation at -O2 took a third of
+# the file's compile time and saved nothing measurable of the suite's run time, which is spent in
+# the libraries (they keep -O2). Benchmarks keep the libraries' level.
+set(OPSUI_TEST_OPT_FLAGS "-Og" CACHE STRING "Optimisation of the test files in RelWithDebInfo builds")
+
+function(opsui_test_optimisation target)
+  separate_arguments(flags NATIVE_COMMAND "${OPSUI_TEST_OPT_FLAGS}")
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
+endfunction()
+
+# Headers every file of a test target would otherwise parse on its own: GoogleTest and the
+# standard library, and for the tests over the simulated host the JSON library and the host,
+# compiled once into one precompiled header shared by those targets. CMAKE_DISABLE_PRECOMPILE_HEADERS
+# turns them off (the fuzz preset, whose flags force-include a header of their own).
+set(OPSUI_TEST_PCH_HEADERS
+  <gtest/gtest.h> <gmock/gmock.h>
+  <algorithm> <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream>
+  <stdexcept> <string> <vector>)
+set(OPSUI_SIM_TEST_PCH_HEADERS ${OPSUI_TEST_PCH_HEADERS}
+  <nlohmann/json.hpp> "${PROJECT_SOURCE_DIR}/src/sim/SimHost.h"
+  "${PROJECT_SOURCE_DIR}/src/sim/runner/ScenarioRunner.h")
+
+# ccache caches a file compiled with a precompiled header only when told that the header's macros
+# and __DATE__/__TIME__ need not be checked; without it every such file is compiled afresh.
+function(opsui_pch_through_ccache target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endfunction()
+
+# The tests over the simulated host (those linking opsui_sim, directly or through the viewer or
+# the C interface) share the first such target's precompiled header; the others have their own.
+function(opsui_test_precompiled_headers target)
+  set(sim_deps opsui_sim opsui_viewer opsui_capi)
+  set(over_sim FALSE)
+  foreach(dep ${ARGN})
+    if(dep IN_LIST sim_deps)
+      set(over_sim TRUE)
+    endif()
+  endforeach()
+  opsui_pch_through_ccache(${target})
+  if(NOT over_sim)
+    target_precompile_headers(${target} PRIVATE ${OPSUI_TEST_PCH_HEADERS})
+    return()
+  endif()
+  # The header is made by a target of its own, compiled as the tests are, so that the targets
+  # sharing it wait for it alone and not for a whole test program.
+  if(NOT TARGET opsui_sim_test_pch)
+    add_library(opsui_sim_test_pch OBJECT "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+    target_link_libraries(opsui_sim_test_pch PRIVATE opsui_sim GTest::gtest GTest::gmock)
+    target_include_directories(opsui_sim_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    opsui_warnings(opsui_sim_test_pch)
+    opsui_test_debug_info(opsui_sim_test_pch)
+    opsui_test_optimisation(opsui_sim_test_pch)
+    opsui_pch_through_ccache(opsui_sim_test_pch)
+    target_precompile_headers(opsui_sim_test_pch PRIVATE ${OPSUI_SIM_TEST_PCH_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM opsui_sim_test_pch)
+endfunction()
+
 # A GoogleTest executable made of every .cpp in the calling folder, registered with CTest.
 function(opsui_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -55,6 +125,8 @@ function(opsui_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   opsui_warnings(${name})
   opsui_test_debug_info(${name})
+  opsui_test_optimisation(${name})
+  opsui_test_precompiled_headers(${name} ${ARG_DEPS})
   # Each build tree keeps its tests' scratch files to itself (TMPDIR), so two trees testing at
   # once, or a test run beside a demo, never write into each other's folders. The environment is
   # set on the discovered tests by a script of its own: handed through gtest_discover_tests, a

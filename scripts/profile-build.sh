@@ -10,8 +10,12 @@ jobs="${2:-3}"
 here="$(pwd)"
 rm -rf "$dir"
 mkdir -p "$dir"
-log="$here/$dir/compile-times.tsv"
-launcher="$here/$dir/timed-launcher.sh"
+case "$dir" in
+  /*) abs="$dir" ;;
+  *) abs="$here/$dir" ;;
+esac
+log="$abs/compile-times.tsv"
+launcher="$abs/timed-launcher.sh"
 cat >"$launcher" <<'LAUNCHER'
 #!/usr/bin/env bash
 # Runs a compiler or linker under /usr/bin/time: wall s, peak RSS KB, user s, system s, output.

@@ -27,6 +27,7 @@
 
 #include "hostapi/NamedFunctions.h"
 #include "sim/SimHost.h"
+#include "sim/runner/DeviceArg.h"
 #include "sim/runner/Scenario.h"
 
 namespace sim {
@@ -197,8 +198,5 @@ std::string summaryLine(const RunResult& result);
 /// The run's last line: "N steps, M expectations failed (of E checked; failed: [3] expect,
 /// [7] tap)", M counting the failed steps and E the steps that check something.
 std::string lastLine(const RunResult& result);
-
-/// "1920x1080@3.0" as a device; throws std::invalid_argument naming what is wrong.
-DeviceSpec parseDeviceArg(const std::string& text);
 
 }  // namespace sim
