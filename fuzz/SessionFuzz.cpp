@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every session reads the same image set as it is.
     static const std::filesystem::path images = fuzzImageSet("opsui-fuzz-session-images");
     // One cache of decoded pictures for every session: the files never change, and decoding the
-    // image set again for each input would cost more than the session itself.
-    static const auto bitmaps = std::make_shared<render::BitmapCache>();
+    // image set again for each input would cost more than the session itself; nothing rewrites
+    // the set while the process runs, so a bind does not stat its file either.
+    static const auto bitmaps =
+        std::make_shared<render::BitmapCache>(render::BitmapCache::DEFAULT_MAX_BYTES, render::BitmapCache::Files::Fixed);
     sim::SimOptions options;
     options.renderFont = false;
     options.resourceDir = images;

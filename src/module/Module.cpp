@@ -34,11 +34,10 @@ void bothInOrder(A&& first, B&& second) {
 }
 
 struct Registrar {
-    Module& self;
     FunctionRegistry& registry;
     template <class R, class... A>
     void operator()(const char* name, R (Module::*method)(A...), std::array<const char*, sizeof...(A)> parameters) {
-        registry.add(name, self, method, parameters);
+        registry.addFor(name, method, parameters);
     }
 };
 
@@ -78,7 +77,13 @@ Module::Module(host::Host& host)
     screens_.tipDialog = std::make_shared<TipDialog>(context_);
     screens_.rewardScreen = std::make_shared<RewardScreen>(context_);
     screens_.storeToast = std::make_shared<StoreToast>(context_);
-    forEachOperation(Registrar{*this, registry_});
+    // The operations are registered once per process: a fuzzer makes a module for every input.
+    static const FunctionRegistry operations = [] {
+        FunctionRegistry table;
+        forEachOperation(Registrar{table});
+        return table;
+    }();
+    registry_ = operations.boundTo(*this);
 }
 
 Module::~Module() = default;

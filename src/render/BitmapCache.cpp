@@ -15,6 +15,14 @@ std::size_t pixelBytes(const tk::BitmapPtr& bitmap) { return bitmap ? bitmap->by
 tk::BitmapPtr BitmapCache::decodeFile(const std::string& path, int width, int height, std::string* refused) {
     struct stat st {};
     auto it = files_.find(path);
+    if (fixedFiles_ && it != files_.end()) {
+        const Entry& e = it->second;
+        if (!e.bitmap || e.sample <= sampleFor(e.sourceWidth, e.sourceHeight, width, height)) {
+            ++stats_.hits;
+            recent_.splice(recent_.begin(), recent_, it->second.recent);
+            return it->second.bitmap;
+        }
+    }
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         if (it != files_.end()) forget(it);
         return nullptr;

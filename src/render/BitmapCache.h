@@ -34,7 +34,14 @@ public:
         std::uint64_t hits = 0;     // binds answered from the cache
     };
 
-    explicit BitmapCache(std::size_t maxBytes = DEFAULT_MAX_BYTES) : maxBytes_(maxBytes) {}
+    /// Whether a file decoded once is looked at on disk again at each bind.
+    enum class Files { MayChange, Fixed };
+
+    /// With Files::Fixed the caller promises that no file read changes while the cache lives: a
+    /// file once known is answered without a stat (a fuzzer binds the same pictures for every
+    /// input).
+    explicit BitmapCache(std::size_t maxBytes = DEFAULT_MAX_BYTES, Files files = Files::MayChange)
+        : maxBytes_(maxBytes), fixedFiles_(files == Files::Fixed) {}
     BitmapCache(const BitmapCache&) = delete;
     BitmapCache& operator=(const BitmapCache&) = delete;
 
@@ -83,6 +90,7 @@ private:
     void trim(const std::string* keep);
 
     std::size_t maxBytes_;
+    bool fixedFiles_;
     std::unordered_map<std::string, Entry> files_;
     std::list<std::string> recent_;  // most recently used first
     std::size_t fileBytes_ = 0;

@@ -77,6 +77,29 @@ TEST(FunctionRegistryTest, wrong_calls_are_module_errors_naming_the_operation_an
     EXPECT_TRUE(echo.seen.empty());
 }
 
+TEST(FunctionRegistryTest, a_table_registered_once_reaches_each_object_bound_to_it_and_a_later_change_stays_with_its_registry) {
+    FunctionRegistry table;
+    table.addFor("join", &Echo::join, {"a", "b", "c"});
+    Echo first;
+    Echo second;
+    FunctionRegistry toFirst = table.boundTo(first);
+    FunctionRegistry toSecond = table.boundTo(second);
+    EXPECT_EQ(toFirst.call("join", {"one", 1}), host::Value("one,1,no context"));
+    EXPECT_EQ(toSecond.call("join", {"two", 0}), host::Value("two,0,no context"));
+    EXPECT_EQ(first.seen, std::vector<std::string>{"one,1,no context"});
+    EXPECT_EQ(second.seen, std::vector<std::string>{"two,0,no context"});
+    // Errors read the arguments as an operation registered with its object does.
+    EXPECT_EQ(errorOf([&] { toFirst.call("join", {"x", "1"}); }), "join: argument 2 (b) must be a whole number, got text \"1\"");
+    EXPECT_EQ(errorOf([&] { toFirst.call("join", {"x", 1, host::Value(), 5}); }), "join: takes at most 3 arguments, got 4");
+
+    // An operation added to one bound registry is not in the table nor in another bound to it.
+    toFirst.addRaw("extra", {}, [](const host::ValueList&) { return host::Value("extra"); });
+    EXPECT_EQ(toFirst.call("extra", {}), host::Value("extra"));
+    EXPECT_FALSE(toSecond.contains("extra"));
+    EXPECT_FALSE(table.contains("extra"));
+    EXPECT_EQ(toSecond.call("join", {"again", 2}), host::Value("again,2,no context"));
+}
+
 TEST(FunctionRegistryTest, the_module_answers_every_name_the_host_calls) {
     test::FakeHost host;
     Module module(host);

@@ -102,6 +102,28 @@ TEST_F(BitmapCacheTest, missing_and_undecodable_files_give_nothing_and_are_not_r
     EXPECT_EQ(cache.files(), 0u);
 }
 
+TEST_F(BitmapCacheTest, with_fixed_files_a_known_picture_is_answered_without_looking_at_the_disk_again) {
+    render::BitmapCache cache(render::BitmapCache::DEFAULT_MAX_BYTES, render::BitmapCache::Files::Fixed);
+    const std::string path = picture("p.png", 4, 0xFFFF0000);
+    const std::string corrupt = (dir_ / "corrupt.png").string();
+    std::ofstream(corrupt, std::ios::binary) << "this is not an image\n";
+    const tk::BitmapPtr first = cache.decodeFile(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.decodeFile(corrupt), nullptr);
+
+    // Gone from the disk, both are still answered as they were first read: the caller promised
+    // the files stay.
+    fs::remove(path);
+    fs::remove(corrupt);
+    EXPECT_EQ(cache.decodeFile(path), first);
+    EXPECT_EQ(cache.decodeFile(corrupt), nullptr);
+    EXPECT_EQ(cache.stats().decodes, 2u);
+    EXPECT_EQ(cache.stats().hits, 2u);
+    // A file never read is looked for as ever.
+    EXPECT_EQ(cache.decodeFile((dir_ / "missing.png").string()), nullptr);
+    EXPECT_EQ(cache.stats().decodes, 2u);
+}
+
 TEST_F(BitmapCacheTest, past_its_bound_the_least_recently_used_pictures_go_and_views_keep_theirs) {
     // Each picture is 100 pixels, 400 bytes; the bound holds two.
     render::BitmapCache cache(800);

@@ -5,11 +5,14 @@
 //     registry.add("initHomeItem", list, &ActivitiesList::initHomeItem,
 //                  {"context", "position", "convertView", "item", "selectPosition"});
 // Missing trailing arguments are absent; more arguments than parameters, an unknown name or a
-// wrong kind is a ModuleError. User-interface thread only.
+// wrong kind is a ModuleError. A class with many objects registers its operations once, with
+// addFor, and binds each object to that table with boundTo. User-interface thread only (a bound
+// table is only read, so tables may be bound from any thread).
 
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -55,9 +58,29 @@ public:
         addTyped<R, A...>(name, parameters, [&self, method](A... a) -> R { return (self.*method)(std::forward<A>(a)...); });
     }
 
+    /// Registers the member function `method` of the object the registry is bound to: only a
+    /// registry made by boundTo with an `Obj` may call it.
+    template <class Obj, class R, class... A>
+    void addFor(const std::string& name, R (Obj::*method)(A...), std::array<const char*, sizeof...(A)> parameters) {
+        addBound<R, A...>(name, parameters, [method](void* self, A... a) -> R {
+            return (static_cast<Obj*>(self)->*method)(std::forward<A>(a)...);
+        });
+    }
+
+    /// A registry with this one's operations, those added with addFor<Obj> reaching `self`
+    /// (which must outlive it). The operations are shared, not copied: a registration on either
+    /// afterwards copies them first.
+    template <class Obj>
+    FunctionRegistry boundTo(Obj& self) const {
+        FunctionRegistry bound;
+        bound.entries_ = entries_;
+        bound.self_ = &self;
+        return bound;
+    }
+
     /// Runs the operation `name`; its errors pass through.
     host::Value call(const std::string& name, const host::ValueList& args) const;
-    bool contains(const std::string& name) const { return entries_.count(name) != 0; }
+    bool contains(const std::string& name) const { return entries_->count(name) != 0; }
     std::vector<std::string> names() const;
     /// The parameters of a registered operation; ModuleError for an unknown name.
     const std::vector<Parameter>& parameters(const std::string& name) const;
@@ -69,10 +92,15 @@ public:
     }
 
 private:
+    /// Called with the bound object; a handler registered with its object ignores it.
+    using BoundHandler = std::function<host::Value(void* self, const host::ValueList& args)>;
     struct Entry {
         std::vector<Parameter> parameters;
-        Handler handler;
+        BoundHandler handler;
     };
+    using Entries = std::map<std::string, Entry>;
+
+    void addEntry(const std::string& name, std::vector<Parameter> parameters, BoundHandler handler);
 
     template <class A>
     static Parameter describe(const char* name) {
@@ -98,6 +126,15 @@ private:
         });
     }
 
+    template <class R, class... A, class F>
+    void addBound(const std::string& name, std::array<const char*, sizeof...(A)> parameters, F function) {
+        addEntry(name, describeAll<A...>(parameters, std::index_sequence_for<A...>{}),
+            [name, parameters, function](void* self, const host::ValueList& args) -> host::Value {
+            auto onSelf = [self, &function](A... a) -> R { return function(self, std::forward<A>(a)...); };
+            return invoke<R, A...>(name, parameters, onSelf, args, std::index_sequence_for<A...>{});
+        });
+    }
+
     template <class R, class... A, class F, std::size_t... I>
     static host::Value invoke(const std::string& name, const std::array<const char*, sizeof...(A)>& parameters,
         const F& function, const host::ValueList& args, std::index_sequence<I...>) {
@@ -113,7 +150,9 @@ private:
         }
     }
 
-    std::map<std::string, Entry> entries_;
+    // Shared between a table and the registries bound to it; copied before a change.
+    std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();
+    void* self_ = nullptr;
 };
 
 }  // namespace opsui

@@ -249,11 +249,12 @@ RandomSession::RandomSession(const Fixture& fixture, SimOptions options, Chooser
     s.choose = std::move(choose);
     s.scenario.name = "random";
     s.scenario.fileName = "random-session";
-    s.scenario.fixture = fixture;
     for (const auto& [name, params] : opsui::Module::operationSignatures()) s.operations.push_back(name);
     RunOptions run;
     run.outDir = sessionFolder();
     run.sim = std::move(options);
+    // A fuzzer makes a session for every input from one fixture: it is played, not copied.
+    run.fixture = &fixture;
     run.writeTranscript = false;
     run.loadModule = [this](SimHost& host) -> std::unique_ptr<opsui::host::NamedFunctions> {
         // Of the host's lines the runner reads only the escaped errors, unless someone listens:

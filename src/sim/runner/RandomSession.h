@@ -20,7 +20,8 @@ public:
     /// A number below n (n > 0).
     using Chooser = std::function<std::size_t(std::size_t n)>;
 
-    /// A host made from `fixture`, its module loaded; nothing called yet.
+    /// A host made from `fixture` (not copied: it must outlive the session), its module loaded;
+    /// nothing called yet.
     RandomSession(const Fixture& fixture, SimOptions options, Chooser choose);
     ~RandomSession();
     RandomSession(const RandomSession&) = delete;

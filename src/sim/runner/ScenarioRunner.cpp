@@ -754,12 +754,13 @@ struct ScenarioRunner::Impl {
             if (ec) throw OutputError("cannot make " + options.outDir.string() + ": " + ec.message());
             // The fixture is copied only to give it the run's device: a fuzzer makes a host for
             // every input.
+            const Fixture& given = options.fixture ? *options.fixture : scenario.fixture;
             std::optional<Fixture> withDevice;
             if (options.device) {
-                withDevice = scenario.fixture;
+                withDevice = given;
                 withDevice->device = options.device;
             }
-            const Fixture& fixture = withDevice ? *withDevice : scenario.fixture;
+            const Fixture& fixture = withDevice ? *withDevice : given;
             host = std::make_unique<SimHost>(fixture, options.sim);
             if (options.writeTranscript) result.transcriptFile = transcriptFile();
             if (options.writeTranscript && !host->transcript().streamTo(result.transcriptFile, [this](const Json& line) { return format(stable(line)); })) {

@@ -47,6 +47,8 @@ struct RunOptions {
     std::filesystem::path outDir;
     /// Replaces the fixture's device.
     std::optional<DeviceSpec> device;
+    /// Played in place of the scenario's fixture when set (not copied: it must outlive the run).
+    const Fixture* fixture = nullptr;
     /// Null: the project's module.
     ModuleLoader loadModule;
     SimOptions sim;
