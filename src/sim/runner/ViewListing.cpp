@@ -7,27 +7,12 @@
 #include "sim/Transcript.h"
 #include "sim/runner/ViewFinder.h"
 #include "sim/runner/ViewIdNames.h"
+#include "sim/runner/WindowKindName.h"
 #include "toolkit/TextView.h"
 
 namespace sim {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-const char* windowName(tk::WindowManager::Window::Kind kind) {
-    switch (kind) {
-        case tk::WindowManager::Window::Kind::Content:
-            return "content";
-        case tk::WindowManager::Window::Kind::Dialog:
-            return "dialog";
-        case tk::WindowManager::Window::Kind::Toast:
-            return "toast";
-    }
-    return "content";
-}
-
-}  // namespace
 
 std::string ViewListing::table(const tk::WindowManager& windows) {
     std::string out;
@@ -35,7 +20,7 @@ std::string ViewListing::table(const tk::WindowManager& windows) {
     for (const auto& m : ViewFinder(windows).shownViews()) {
         if (m.window != window) {
             window = m.window;
-            out += "== " + std::string(windowName(window->kind)) + " window\n";
+            out += "== " + std::string(windowKindName(window->kind)) + " window\n";
         }
         const tk::View& view = *m.view;
         std::string line = view.id() == tk::NO_ID ? "-" : "#" + std::to_string(view.id());

@@ -4,6 +4,7 @@
 
 #include "sim/runner/ViewFinder.h"
 #include "sim/runner/ViewIdNames.h"
+#include "sim/runner/WindowKindName.h"
 #include "toolkit/Color.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/TextView.h"
@@ -12,19 +13,6 @@
 namespace sim {
 
 namespace {
-
-
-const char* windowKindName(tk::WindowManager::Window::Kind kind) {
-    switch (kind) {
-        case tk::WindowManager::Window::Kind::Content:
-            return "content";
-        case tk::WindowManager::Window::Kind::Dialog:
-            return "dialog";
-        case tk::WindowManager::Window::Kind::Toast:
-            return "toast";
-    }
-    return "content";
-}
 
 bool isPlain(const Json& j) { return !j.is_object() && !j.is_array(); }
 

@@ -9,6 +9,7 @@
 #include "module/scaling/DesignSizes.h"
 #include "sim/Transcript.h"
 #include "sim/runner/ViewIdNames.h"
+#include "sim/runner/WindowKindName.h"
 #include "sim/runner/ViewTreeDump.h"
 #include "toolkit/ImageView.h"
 #include "toolkit/ListView.h"
@@ -18,18 +19,6 @@
 namespace sim {
 
 namespace {
-
-const char* windowKindName(tk::WindowManager::Window::Kind kind) {
-    switch (kind) {
-        case tk::WindowManager::Window::Kind::Content:
-            return "content";
-        case tk::WindowManager::Window::Kind::Dialog:
-            return "dialog";
-        case tk::WindowManager::Window::Kind::Toast:
-            return "toast";
-    }
-    return "content";
-}
 
 // Design pixels to one decimal: finer than any tolerance worth giving, coarse enough that the
 // file reads.
