@@ -261,7 +261,10 @@ bool ScaledPictureCache::paintKept(cairo_t* cr, const Entry& kept, const std::ar
     const int y = area[1] + inset;
     const int w = area[2] - 2 * inset;
     const int h = area[3] - 2 * inset;
-    if (w <= 0 || h <= 0 || cairo_image_surface_get_format(frame) != CAIRO_FORMAT_ARGB32 ||
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(frame, &scaleX, &scaleY);
+    if (w <= 0 || h <= 0 || scaleX != 1 || scaleY != 1 || cairo_image_surface_get_format(frame) != CAIRO_FORMAT_ARGB32 ||
         cairo_image_surface_get_format(kept.pixels) != CAIRO_FORMAT_ARGB32 || x < 0 || y < 0 ||
         x + w > cairo_image_surface_get_width(frame) || y + h > cairo_image_surface_get_height(frame)) {
         return false;
