@@ -149,8 +149,12 @@ int main(int argc, char** argv) {
             }
             std::filesystem::remove(file);
         }
-        benchmark::RegisterBenchmark(("BM_ScreenshotDraw/" + name).c_str(), screenshot, screen, Part::Draw)->Unit(ms);
-        // Encoding deflates on several threads: its CPU time is the whole process's, beside the time it takes.
+        // Drawing composites large pictures and encoding deflates on several threads: their CPU
+        // time is the whole process's, beside the time they take.
+        benchmark::RegisterBenchmark(("BM_ScreenshotDraw/" + name).c_str(), screenshot, screen, Part::Draw)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(ms);
         benchmark::RegisterBenchmark(("BM_ScreenshotEncode/" + name).c_str(), screenshot, screen, Part::Encode)
             ->MeasureProcessCPUTime()
             ->UseRealTime()

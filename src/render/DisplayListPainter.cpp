@@ -31,8 +31,8 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
 DisplayListPainter::DisplayListPainter(cairo_t* cr, BitmapSurfaceCache& bitmaps, std::vector<ScreenMarker>* markers,
-    ScaledPictureCache* scaled, TextLayoutCache* layouts)
-    : cr_(cr), bitmaps_(bitmaps), markers_(markers), scaled_(scaled), layouts_(layouts) {}
+    ScaledPictureCache* scaled, TextLayoutCache* layouts, bool unclipped)
+    : cr_(cr), bitmaps_(bitmaps), markers_(markers), scaled_(scaled), layouts_(layouts), unclipped_(unclipped) {}
 
 void DisplayListPainter::paint(const tk::DisplayList& list) {
     // The base frame stands for the state before the list; its Restore only closes groups.
@@ -50,6 +50,9 @@ void DisplayListPainter::paint(const tk::DisplayList& list) {
                            cairo_translate(cr_, -r.px, -r.py);
                        },
                        [&](const tk::ClipRectOp& c) {
+                           cairo_matrix_t m;
+                           cairo_get_matrix(cr_, &m);
+                           if (!(m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0)) frames_.back().turnedClip = true;
                            rectangle(cr_, c.rect);
                            cairo_clip(cr_);
                        },
@@ -71,6 +74,12 @@ void DisplayListPainter::paint(const tk::DisplayList& list) {
     while (frames_.size() > 1) restore();
     restore();  // closes the base frame's groups; its cairo_save is matched below
     cairo_restore(cr_);
+}
+
+bool DisplayListPainter::boxClips() const {
+    // A frame's clips go with its Restore; a group's pop may take some earlier, which at worst
+    // leaves a frame marked that no longer needs to be.
+    return unclipped_ && std::none_of(frames_.begin(), frames_.end(), [](const Frame& f) { return f.turnedClip; });
 }
 
 void DisplayListPainter::save() {
@@ -117,9 +126,9 @@ void DisplayListPainter::image(const tk::ImageOp& op) {
     const tk::RectF src = op.src ? op.src->intersect(whole) : whole;
     if (src.isEmpty()) return;
     if (op.ninePatch) {
-        drawNinePatch(cr_, surface, src, *op.ninePatch, op.dst, scaled_, op.bitmap);
+        drawNinePatch(cr_, surface, src, *op.ninePatch, op.dst, scaled_, op.bitmap, boxClips());
     } else {
-        drawSurface(cr_, surface, src, op.dst, scaled_, op.bitmap);
+        drawSurface(cr_, surface, src, op.dst, scaled_, op.bitmap, boxClips());
     }
 }
 
@@ -140,10 +149,10 @@ void DisplayListPainter::marker(const tk::ViewMarkerOp& op) {
 }
 
 void DisplayListPainter::drawSurface(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src, const tk::RectF& dst,
-    ScaledPictureCache* scaled, const tk::BitmapPtr& picture) {
+    ScaledPictureCache* scaled, const tk::BitmapPtr& picture, bool boxClips) {
     if (src.isEmpty() || dst.isEmpty()) return;
     if (scaled && picture) {
-        scaled->draw(cr, picture, surface, src, dst);
+        scaled->draw(cr, picture, surface, src, dst, boxClips);
         return;
     }
     cairo_save(cr);
@@ -154,7 +163,8 @@ void DisplayListPainter::drawSurface(cairo_t* cr, cairo_surface_t* surface, cons
 }
 
 void DisplayListPainter::drawNinePatch(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src,
-    const tk::Insets& edges, const tk::RectF& dst, ScaledPictureCache* scaled, const tk::BitmapPtr& picture) {
+    const tk::Insets& edges, const tk::RectF& dst, ScaledPictureCache* scaled, const tk::BitmapPtr& picture,
+    bool boxClips) {
     auto clampEdges = [](float a, float b, float room) {
         a = std::max(a, 0.0f);
         b = std::max(b, 0.0f);
@@ -177,7 +187,7 @@ void DisplayListPainter::drawNinePatch(cairo_t* cr, cairo_surface_t* surface, co
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             drawSurface(cr, surface, {sx[col], sy[row], sx[col + 1], sy[row + 1]},
-                {dx[col], dy[row], dx[col + 1], dy[row + 1]}, scaled, picture);
+                {dx[col], dy[row], dx[col + 1], dy[row + 1]}, scaled, picture, boxClips);
         }
     }
 }

@@ -110,7 +110,7 @@ void Renderer::drawFrame(const std::vector<Layer>& layers, int width, int height
 
     std::vector<ScreenMarker> markers;
     DisplayListPainter painter(cr, impl_->bitmaps->surfaces(), options_.overlay ? &markers : nullptr, &impl_->scaled,
-        &impl_->layouts);
+        &impl_->layouts, true);
     for (const auto& layer : layers) {
         if (layer.dimAmount > 0) {
             cairo_set_source_rgba(cr, 0, 0, 0, std::min(layer.dimAmount, 1.0f));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -136,10 +137,30 @@ public:
         bits_ |= std::uint64_t{value} << filled_;
         filled_ += count;
         if (filled_ >= 32) {
-            for (int i = 0; i < 4; ++i) *at_++ = static_cast<unsigned char>(bits_ >> (8 * i));
+            at_ = word(at_, bits_);
             bits_ >>= 32;
             filled_ -= 32;
         }
+    }
+    // put() for each token, its bits and their count from the tables. The state is held in
+    // locals meanwhile: kept in the writer, every byte stored could be one of its own members.
+    void putTokens(const std::uint16_t* t, const std::uint16_t* end, const std::uint32_t* tokenBits,
+        const std::uint8_t* tokenLength) {
+        std::uint64_t bits = bits_;
+        int filled = filled_;
+        unsigned char* at = at_;
+        for (; t != end; ++t) {
+            bits |= std::uint64_t{tokenBits[*t]} << filled;
+            filled += tokenLength[*t];
+            if (filled >= 32) {
+                at = word(at, bits);
+                bits >>= 32;
+                filled -= 32;
+            }
+        }
+        bits_ = bits;
+        filled_ = filled;
+        at_ = at;
     }
     // Zeros to the next byte, and everything written out; the end of what was written.
     unsigned char* finish() {
@@ -152,6 +173,18 @@ public:
     }
 
 private:
+    // The low 32 bits, lowest byte first; past them.
+    static unsigned char* word(unsigned char* at, std::uint64_t bits) {
+        if constexpr (std::endian::native == std::endian::little) {
+            const auto w = static_cast<std::uint32_t>(bits);
+            std::memcpy(at, &w, 4);
+            return at + 4;
+        } else {
+            for (int i = 0; i < 4; ++i) *at++ = static_cast<unsigned char>(bits >> (8 * i));
+            return at;
+        }
+    }
+
     unsigned char* at_;
     std::uint64_t bits_ = 0;
     int filled_ = 0;
@@ -217,11 +250,34 @@ void RunDeflater::block(const unsigned char* data, std::size_t begin, std::size_
         ++freq[data[0]];
         ++i;
     }
+    // Literals are counted in four tables by turns, so that a byte repeated a few times does not
+    // wait on its own count; they are added up below.
+    std::array<std::array<std::uint32_t, 256>, 4> literals{};
     while (i < end) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while none of them begins a run: each is a literal. A run
+        // begins at a byte equal to the one before it and the one after it (and 3 before the end).
+        while (i + 16 + MIN_RUN <= end) {
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i - 1));
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+            const unsigned starts = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, before), _mm_cmpeq_epi8(after, before))));
+            const unsigned count = starts == 0 ? 16 : static_cast<unsigned>(std::countr_zero(starts));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(token), _mm_unpacklo_epi8(here, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(token + 8), _mm_unpackhi_epi8(here, zero));
+            for (unsigned k = 0; k < count; ++k) ++literals[k & 3][data[i + k]];
+            token += count;
+            i += count;
+            if (count < 16) break;
+        }
+#endif
+        if (i >= end) break;
         const unsigned char previous = data[i - 1];
         if (data[i] != previous || i + MIN_RUN > end || data[i + 1] != previous) {
             *token++ = data[i];
-            ++freq[data[i]];
+            ++literals[0][data[i]];
             ++i;
             continue;
         }
@@ -237,9 +293,10 @@ void RunDeflater::block(const unsigned char* data, std::size_t begin, std::size_
         }
         for (; run > 0; --run, ++i) {
             *token++ = previous;
-            ++freq[previous];
+            ++literals[0][previous];
         }
     }
+    for (std::size_t b = 0; b < 256; ++b) freq[b] += literals[0][b] + literals[1][b] + literals[2][b] + literals[3][b];
     const std::uint16_t* const tokensEnd = token;
     freq[END_OF_BLOCK] = 1;
 
@@ -312,7 +369,7 @@ void RunDeflater::block(const unsigned char* data, std::size_t begin, std::size_
         tokenBits[t] = litCodes[code] | (std::uint32_t{lc.extra} << litLengths[code]);
         tokenLength[t] = static_cast<std::uint8_t>(litLengths[code] + lc.extraBits + 1);
     }
-    for (const std::uint16_t* t = tokens_.data(); t != tokensEnd; ++t) bits.put(tokenBits[*t], tokenLength[*t]);
+    bits.putTokens(tokens_.data(), tokensEnd, tokenBits.data(), tokenLength.data());
     bits.put(litCodes[END_OF_BLOCK], litLengths[END_OF_BLOCK]);
 }
 

@@ -6,6 +6,12 @@
 #include <functional>
 #include <iterator>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+#include "render/BandPool.h"
+
 namespace render {
 
 namespace {
@@ -25,6 +31,117 @@ bool clipIsArea(cairo_t* cr, const std::array<int, 4>& area) {
         list->rectangles[0].height == area[3];
     cairo_rectangle_list_destroy(list);
     return is;
+}
+
+// One channel times another, over 255, rounded: the product pixman's compositing takes.
+std::uint32_t mulUn8(std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t t = a * b + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Premultiplied pixels `from` over `to`, as pixman composites them, to the bit: each channel of
+// the destination times the source's transparency, plus the source's, at most 255.
+void overRowScalar(const std::uint32_t* from, std::uint32_t* to, int count) {
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t s = from[x];
+        const std::uint32_t a = s >> 24;
+        if (a == 255) {
+            to[x] = s;
+            continue;
+        }
+        if (s == 0) continue;
+        const std::uint32_t d = to[x];
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t c = ((s >> shift) & 0xFF) + mulUn8((d >> shift) & 0xFF, 255 - a);
+            out |= std::min<std::uint32_t>(c, 255) << shift;
+        }
+        to[x] = out;
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Eight pixels at a time, with the arithmetic of pixman's own SIMD paths: channels widened to
+// 16 bits, (d * (255 - a) + 128) * 257 >> 16, then a saturating add.
+__attribute__((target("avx2"))) void overRowAvx2(const std::uint32_t* from, std::uint32_t* to, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mask255 = _mm256_set1_epi16(0x00FF);
+    const __m256i half = _mm256_set1_epi16(0x0080);
+    const __m256i scale = _mm256_set1_epi16(0x0101);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        if (_mm256_testc_si256(s, opaque)) {  // every alpha 255
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), s);
+            continue;
+        }
+        if (_mm256_testz_si256(s, s)) continue;  // nothing at all
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
+        __m256i low;
+        __m256i high;
+        for (int part = 0; part < 2; ++part) {
+            const __m256i s16 = part == 0 ? _mm256_unpacklo_epi8(s, zero) : _mm256_unpackhi_epi8(s, zero);
+            const __m256i d16 = part == 0 ? _mm256_unpacklo_epi8(d, zero) : _mm256_unpackhi_epi8(d, zero);
+            const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+            const __m256i inverse = _mm256_xor_si256(alpha, mask255);
+            const __m256i product = _mm256_adds_epu16(_mm256_mullo_epi16(d16, inverse), half);
+            (part == 0 ? low : high) = _mm256_mulhi_epu16(product, scale);
+        }
+        const __m256i out = _mm256_adds_epu8(s, _mm256_packus_epi16(low, high));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), out);
+    }
+    overRowScalar(from + x, to + x, count - x);
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+void overRow(const std::uint32_t* from, std::uint32_t* to, int count) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (hasAvx2()) {
+        overRowAvx2(from, to, count);
+        return;
+    }
+#endif
+    overRowScalar(from, to, count);
+}
+
+// Pixels of this many and more are composited in bands on the band threads.
+constexpr long BANDED_PIXELS = 1L << 17;
+constexpr unsigned MAX_BANDS = 16;
+
+// The kept pixels from (fromX, fromY) over (or, `copy`, in place of) the rectangle x, y, w, h of
+// the frame, which is an ARGB32 image holding it.
+void composite(cairo_surface_t* pixels, int fromX, int fromY, cairo_surface_t* frame, int x, int y, int w, int h,
+    bool copy) {
+    const unsigned char* from = cairo_image_surface_get_data(pixels);
+    const std::ptrdiff_t fromStride = cairo_image_surface_get_stride(pixels);
+    unsigned char* to = cairo_image_surface_get_data(frame);
+    const std::ptrdiff_t toStride = cairo_image_surface_get_stride(frame);
+    auto rows = [&](int first, int end) {
+        for (int row = first; row < end; ++row) {
+            const auto* src = reinterpret_cast<const std::uint32_t*>(from + (fromY + row) * fromStride) + fromX;
+            auto* dst = reinterpret_cast<std::uint32_t*>(to + (y + row) * toStride) + x;
+            if (copy) {
+                std::memcpy(dst, src, static_cast<std::size_t>(w) * 4);
+            } else {
+                overRow(src, dst, w);
+            }
+        }
+    };
+    const long area = static_cast<long>(w) * h;
+    if (area < BANDED_PIXELS || h < 2) {
+        rows(0, h);
+        return;
+    }
+    const unsigned bands = static_cast<unsigned>(std::min<long>({MAX_BANDS, area / (BANDED_PIXELS / 2), h}));
+    BandPool::shared().run(bands, [&](unsigned band) {
+        rows(static_cast<int>(static_cast<long>(h) * band / bands), static_cast<int>(static_cast<long>(h) * (band + 1) / bands));
+    });
 }
 
 }  // namespace
@@ -62,7 +179,7 @@ void ScaledPictureCache::paintStretched(cairo_t* cr, cairo_surface_t* surface, c
 }
 
 void ScaledPictureCache::draw(cairo_t* cr, const tk::BitmapPtr& picture, cairo_surface_t* surface, const tk::RectF& src,
-    const tk::RectF& dst) {
+    const tk::RectF& dst, bool boxClips) {
     if (src.isEmpty() || dst.isEmpty()) return;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -122,12 +239,51 @@ void ScaledPictureCache::draw(cairo_t* cr, const tk::BitmapPtr& picture, cairo_s
         paintStretched(cr, surface, src, dst);
     } else {
         cairo_identity_matrix(cr);
-        // Opaque pixels over whole pixels of the frame come out as they are: copied, not blended.
-        if (kept->opaque && clipIsArea(cr, key.area)) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, kept->pixels, key.area[0], key.area[1]);
-        cairo_paint(cr);
+        const bool whole = clipIsArea(cr, key.area);
+        if (!(boxClips && paintKept(cr, *kept, key.area, whole))) {
+            // Opaque pixels over whole pixels of the frame come out as they are: copied, not blended.
+            if (kept->opaque && whole) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr, kept->pixels, key.area[0], key.area[1]);
+            cairo_paint(cr);
+        }
     }
     cairo_restore(cr);
+}
+
+bool ScaledPictureCache::paintKept(cairo_t* cr, const Entry& kept, const std::array<int, 4>& area, bool whole) {
+    // Under a rectangle clip, the pixels of its whole-pixel extents but the outermost ring are
+    // covered entirely: there the copy is the kept pixels composited over the frame, which is
+    // done here, on the band threads for a large one (cairo does it on one thread). The ring,
+    // partly covered, is left to cairo's clipped compositing; a clip of whole pixels has none.
+    cairo_surface_t* frame = cairo_get_target(cr);
+    const int inset = whole ? 0 : 1;
+    const int x = area[0] + inset;
+    const int y = area[1] + inset;
+    const int w = area[2] - 2 * inset;
+    const int h = area[3] - 2 * inset;
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(frame, &scaleX, &scaleY);
+    if (w <= 0 || h <= 0 || scaleX != 1 || scaleY != 1 || cairo_image_surface_get_format(frame) != CAIRO_FORMAT_ARGB32 ||
+        cairo_image_surface_get_format(kept.pixels) != CAIRO_FORMAT_ARGB32 || x < 0 || y < 0 ||
+        x + w > cairo_image_surface_get_width(frame) || y + h > cairo_image_surface_get_height(frame)) {
+        return false;
+    }
+    cairo_surface_flush(frame);
+    composite(kept.pixels, inset, inset, frame, x, y, w, h, kept.opaque);
+    cairo_surface_mark_dirty_rectangle(frame, x, y, w, h);
+    if (whole) return true;
+    const int ring[4][4] = {{area[0], area[1], area[2], 1}, {area[0], area[1] + area[3] - 1, area[2], 1},
+        {area[0], y, 1, h}, {area[0] + area[2] - 1, y, 1, h}};
+    for (const auto& r : ring) {
+        cairo_save(cr);
+        cairo_rectangle(cr, r[0], r[1], r[2], r[3]);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, kept.pixels, area[0], area[1]);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    return true;
 }
 
 ScaledPictureCache::Entry* ScaledPictureCache::make(const Key& key, const tk::BitmapPtr& picture, cairo_surface_t* surface,

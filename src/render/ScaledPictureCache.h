@@ -37,9 +37,11 @@ public:
     ScaledPictureCache& operator=(const ScaledPictureCache&) = delete;
 
     /// `src` of `surface`, the surface of `picture`, stretched over `dst` (user coordinates) and
-    /// clipped to it, edges clamped so no neighbouring pixels bleed in.
+    /// clipped to it, edges clamped so no neighbouring pixels bleed in. `boxClips` says that every
+    /// clip of `cr` is a rectangle made under a matrix that only moves, so that the clip is one
+    /// rectangle, inside which its whole pixels but the outermost lie entirely.
     void draw(cairo_t* cr, const tk::BitmapPtr& picture, cairo_surface_t* surface, const tk::RectF& src,
-        const tk::RectF& dst);
+        const tk::RectF& dst, bool boxClips = false);
     /// The scaling itself, at the current matrix and operator, without a clip of its own.
     static void paintStretched(cairo_t* cr, cairo_surface_t* surface, const tk::RectF& src, const tk::RectF& dst);
 
@@ -73,6 +75,9 @@ private:
 
     Entry* make(const Key& key, const tk::BitmapPtr& picture, cairo_surface_t* surface, const tk::RectF& src,
         const tk::RectF& dst, const cairo_matrix_t& m);
+    /// Kept pixels over the frame `cr` draws on, at `area` under a rectangle clip (`whole`: the
+    /// clip is the area); false when the frame is not an image this can write.
+    static bool paintKept(cairo_t* cr, const Entry& kept, const std::array<int, 4>& area, bool whole);
     void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
 
     std::size_t maxBytes_;

@@ -67,9 +67,17 @@ std::vector<std::pair<std::string, Bytes>> inputs() {
         fibNext = sum;
     }
     std::shuffle(skewed.begin(), skewed.end(), random);
+    // Stretches of literals of every length up to a few vectors, each ended by the byte before
+    // it repeated once to four times (a run of two is literals, three or more a run), so that a
+    // run begins at every place among the literals, and in the last bytes of the input.
+    Bytes stretches;
+    for (std::size_t length = 1; length < 60; ++length) {
+        for (std::size_t k = 0; k < length; ++k) stretches.push_back(static_cast<unsigned char>(stretches.size() * 13 + k));
+        stretches.insert(stretches.end(), 1 + length % 4, stretches.back());
+    }
     return {{"empty", {}}, {"one byte", {200}}, {"two equal bytes", {0, 0}}, {"three equal bytes", {7, 7, 7}},
         {"runs around the longest match", runsOf({1, 2, 3, 4, 257, 258, 259, 260, 261, 262, 515, 516, 517, 518, 1000})},
-        {"zeros", Bytes(700000, 0)}, {"noise", noise}, {"sparse", sparse}, {"a run across blocks", across}, {"skewed", skewed},
+        {"literals ended by runs at every place", stretches}, {"zeros", Bytes(700000, 0)}, {"noise", noise}, {"sparse", sparse}, {"a run across blocks", across}, {"skewed", skewed},
         {"every byte once", [] {
              Bytes b;
              for (int i = 0; i < 256; ++i) b.push_back(static_cast<unsigned char>(i));
@@ -88,7 +96,7 @@ TEST(RunDeflaterTest, every_input_inflates_to_itself_alone_and_joined_to_the_nex
         deflater.deflate(input.data(), input.size(), true, alone);
         EXPECT_EQ(inflateRaw(alone, input.size()), input);
 
-        for (const auto& [nextName, next] : {all[4], all[7]}) {
+        for (const auto& [nextName, next] : {all[4], all[8]}) {
             SCOPED_TRACE("then " + nextName);
             Bytes joined;
             deflater.deflate(input.data(), input.size(), false, joined);
@@ -114,7 +122,7 @@ TEST(RunDeflaterTest, runs_are_coded_as_runs_and_noise_grows_little) {
     deflater.deflate(zeros.data(), zeros.size(), true, out);
     EXPECT_LT(out.size(), zeros.size() / 200);
     const auto all = inputs();
-    const Bytes& noise = all[6].second;
+    const Bytes& noise = all[7].second;
     out.clear();
     deflater.deflate(noise.data(), noise.size(), true, out);
     EXPECT_LT(out.size(), noise.size() + noise.size() / 50);

@@ -54,8 +54,10 @@ struct Case {
     bool keepable = true;
 };
 
-// One frame: a busy background, then the picture as the case draws it.
-std::vector<unsigned char> drawFrame(const Case& c, const Picture& picture, render::ScaledPictureCache* cache) {
+// One frame: a busy background, then the picture as the case draws it. `boxClips`: the cache is
+// told that the clips are rectangles under a matrix that only moves, as they are unless turned.
+std::vector<unsigned char> drawFrame(const Case& c, const Picture& picture, render::ScaledPictureCache* cache,
+    bool boxClips = true) {
     cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFrameWidth, kFrameHeight);
     cairo_t* cr = cairo_create(frame);
     cairo_set_source_surface(cr, picture.surface, 0, 0);
@@ -68,7 +70,8 @@ std::vector<unsigned char> drawFrame(const Case& c, const Picture& picture, rend
         cairo_clip(cr);
     }
     if (c.group) cairo_push_group(cr);
-    render::DisplayListPainter::drawSurface(cr, picture.surface, c.src, c.dst, cache, picture.bitmap);
+    render::DisplayListPainter::drawSurface(cr, picture.surface, c.src, c.dst, cache, picture.bitmap,
+        boxClips && c.degrees == 0);
     if (c.group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.6);
@@ -103,24 +106,30 @@ TEST(ScaledPictureCacheTest, a_kept_picture_gives_the_very_pixels_of_a_fresh_sca
         {"a one-pixel edge stretched", {0, 0, 1, 23}, {0, 0, 3.375f, 50.625f}, 99.1, 11.6, std::nullopt},
         {"under an outer fractional clip", whole, {0, 0, 90.5f, 60.25f}, 5.5, 5.5, tk::RectF{10.3f, 7.7f, 70.1f, 44.9f}},
         {"partly off the frame", whole, {0, 0, 80.1f, 50.3f}, 120.4, -20.2, std::nullopt},
+        {"over nearly the whole frame, composited in bands", whole, {0, 0, 1270.3f, 115.6f}, 3.4, 2.2, std::nullopt},
         {"turned: drawn directly", whole, {0, 0, 50.5f, 30.25f}, 60.2, 20.1, std::nullopt, 12, false, false},
         {"inside a group: drawn directly", whole, {0, 0, 50.5f, 30.25f}, 30.7, 20.3, std::nullopt, 0, true, false},
     };
     // Translucent pixels are blended when copied; opaque ones over whole pixels are copied as they are.
     const Picture translucent(7);
     const Picture opaque(5, true);
-    for (const Picture* picture : {&translucent, &opaque}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name + (picture == &opaque ? ", opaque" : ", translucent"));
-            const auto fresh = drawFrame(c, *picture, nullptr);
-            render::ScaledPictureCache cache;
-            // Seen once, kept on the second frame, copied on the third.
-            for (int frame = 0; frame < 3; ++frame) {
-                EXPECT_EQ(differingBytes(drawFrame(c, *picture, &cache), fresh), 0u) << "frame " << frame;
-                cache.prune();
+    // Kept pixels are composited by cairo through the clip, or, under rectangle clips, inside
+    // the clip's whole pixels by the cache itself: both give cairo's pixels.
+    for (const bool boxClips : {false, true}) {
+        for (const Picture* picture : {&translucent, &opaque}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name + (picture == &opaque ? ", opaque" : ", translucent") +
+                    (boxClips ? ", rectangle clips" : ""));
+                const auto fresh = drawFrame(c, *picture, nullptr);
+                render::ScaledPictureCache cache;
+                // Seen once, kept on the second frame, copied on the third.
+                for (int frame = 0; frame < 3; ++frame) {
+                    EXPECT_EQ(differingBytes(drawFrame(c, *picture, &cache, boxClips), fresh), 0u) << "frame " << frame;
+                    cache.prune();
+                }
+                EXPECT_EQ(cache.stats().made, c.keepable ? 1u : 0u);
+                EXPECT_EQ(cache.stats().hits, c.keepable ? 1u : 0u);
             }
-            EXPECT_EQ(cache.stats().made, c.keepable ? 1u : 0u);
-            EXPECT_EQ(cache.stats().hits, c.keepable ? 1u : 0u);
         }
     }
 }
