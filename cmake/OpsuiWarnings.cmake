@@ -43,6 +43,19 @@ function(opsui_test_debug_info target)
   target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
 endfunction()
 
+# The debug information of the simulator's own code (its library, the viewer and the program) in
+# a RelWithDebInfo build: line tables and inlined calls, which is what the module's call-site
+# traces read of a host frame, and no variables or types. Full information there took a third
+# of each file's compile time and 200 MB of its compiler, spent on the JSON library's templates,
+# and held the runner's files past 600 MB; -DOPSUI_SIM_DEBUG_FLAGS=-g gives it back for a session
+# in the debugger. The module keeps full information.
+set(OPSUI_SIM_DEBUG_FLAGS "-g1" CACHE STRING "Debug flags of the simulator's own code in RelWithDebInfo builds")
+
+function(opsui_sim_debug_info target)
+  separate_arguments(flags NATIVE_COMMAND "${OPSUI_SIM_DEBUG_FLAGS}")
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
+endfunction()
+
 # Files that held a compiler past 600 MB at -O2 -g, the most a shared machine's job may take:
 # GCC collects its garbage more often while it compiles them (at each tenth of growth instead of
 # each doubling), which takes about a third longer for those files and changes nothing of what it
