@@ -96,6 +96,17 @@ function(opsui_pch_through_ccache target)
   endif()
 endfunction()
 
+# Headers most files of a library include (the standard library, the toolkit's views, the JSON
+# library and the simulated host), parsed once per library into a precompiled header instead of
+# once per file: in the simulator's library they were half of each file's compile time.
+set(OPSUI_LIBRARY_PCH_STD <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept>
+  <string> <string_view> <utility> <vector>)
+
+function(opsui_library_precompiled_headers target)
+  opsui_pch_through_ccache(${target})
+  target_precompile_headers(${target} PRIVATE ${OPSUI_LIBRARY_PCH_STD} ${ARGN})
+endfunction()
+
 # The tests over the simulated host (those linking opsui_sim, directly or through the viewer or
 # the C interface) share the first such target's precompiled header; the others have their own.
 function(opsui_test_precompiled_headers target)
