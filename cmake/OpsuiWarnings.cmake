@@ -29,17 +29,32 @@ function(opsui_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   opsui_warnings(${name})
+  opsui_library_debug_info(${name})
 endfunction()
 
 # The debug information of the tests' and benchmarks' own files in a RelWithDebInfo build (the
-# dev preset): line tables, so failures and backtraces name their lines, while the libraries they
-# test keep full information. Full information on the test files nearly doubles their compile
+# dev preset): line tables, so failures and backtraces name their lines, as in the libraries they
+# test (OPSUI_LIBRARY_DEBUG_FLAGS below). Full information on the test files nearly doubles their compile
 # time and adds about 200 MB to each compiler; -DOPSUI_TEST_DEBUG_FLAGS=-g gives it back for a
 # session in the debugger.
 set(OPSUI_TEST_DEBUG_FLAGS "-g1" CACHE STRING "Debug flags of the test and benchmark files in RelWithDebInfo builds")
 
 function(opsui_test_debug_info target)
   separate_arguments(flags NATIVE_COMMAND "${OPSUI_TEST_DEBUG_FLAGS}")
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
+endfunction()
+
+# The debug information of the libraries, the C interface's objects and opsui-sim in a
+# RelWithDebInfo build (the dev preset): line tables and inlined calls, which is all the module's
+# call-site traces read of a frame (the behaviour record and the tests come out the same), and no
+# variables or types. Full information took a third of each file's compile time and, in the
+# simulator's files, 200 MB of the compiler, spent on the JSON library's templates: it held the
+# runner's files past 600 MB. The release preset keeps -g; -DOPSUI_LIBRARY_DEBUG_FLAGS=-g gives it
+# back to a dev build for a session in the debugger.
+set(OPSUI_LIBRARY_DEBUG_FLAGS "-g1" CACHE STRING "Debug flags of the libraries and programs in RelWithDebInfo builds")
+
+function(opsui_library_debug_info target)
+  separate_arguments(flags NATIVE_COMMAND "${OPSUI_LIBRARY_DEBUG_FLAGS}")
   target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
 endfunction()
 
@@ -81,6 +96,17 @@ function(opsui_pch_through_ccache target)
     set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
   endif()
+endfunction()
+
+# Headers most files of a library include (the standard library, the toolkit's views, the JSON
+# library and the simulated host), parsed once per library into a precompiled header instead of
+# once per file: in the simulator's library they were half of each file's compile time.
+set(OPSUI_LIBRARY_PCH_STD <algorithm> <cstdint> <functional> <map> <memory> <optional> <stdexcept>
+  <string> <string_view> <utility> <vector>)
+
+function(opsui_library_precompiled_headers target)
+  opsui_pch_through_ccache(${target})
+  target_precompile_headers(${target} PRIVATE ${OPSUI_LIBRARY_PCH_STD} ${ARGN})
 endfunction()
 
 # The tests over the simulated host (those linking opsui_sim, directly or through the viewer or

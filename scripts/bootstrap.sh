@@ -14,7 +14,7 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji
   libicu-dev unicode-data
   python3 python3-jsonschema
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev lld
   "$@"
 )
 

@@ -351,9 +351,9 @@ void ActivitiesPanel::onPanelDestory() {
 
     ctx_->host().tivoranManager().updateHostClassMethod();
 
-    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "前" + std::to_string(ctx_->memory().inUseKb()));
+    log.plLogDebug(std::string("onDestory,").append(ProcessMemory::LABEL).append("前") + std::to_string(ctx_->memory().inUseKb()));
     ctx_->memory().reclaim();
-    log.plLogDebug(std::string("onDestory,") + ProcessMemory::LABEL + "后" + std::to_string(ctx_->memory().inUseKb()));
+    log.plLogDebug(std::string("onDestory,").append(ProcessMemory::LABEL).append("后") + std::to_string(ctx_->memory().inUseKb()));
     log.plLogDebug("onDestory end");
 }
 

@@ -13,7 +13,7 @@ namespace {
 std::string shortly(const Json& value) {
     constexpr std::size_t SHOWN = 80;
     std::string text = Transcript::format(value);
-    if (text.size() > SHOWN) text = text.substr(0, SHOWN) + "...";
+    if (text.size() > SHOWN) { text.resize(SHOWN); text += "..."; }
     return text;
 }
 
