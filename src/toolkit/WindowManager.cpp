@@ -84,6 +84,7 @@ bool WindowManager::hasWindow(const View* root) const { return find(root) != nul
 
 std::vector<WindowManager::Entry*> WindowManager::visibleEntries() const {
     std::vector<Entry*> out;
+    out.reserve(entries_.size());
     for (auto kind : {Window::Kind::Content, Window::Kind::Dialog, Window::Kind::Toast}) {
         for (const auto& entry : entries_) {
             if (entry->window.kind == kind && !entry->hidden) out.push_back(entry.get());
@@ -93,8 +94,10 @@ std::vector<WindowManager::Entry*> WindowManager::visibleEntries() const {
 }
 
 std::vector<const WindowManager::Window*> WindowManager::windows() const {
+    const std::vector<Entry*> entries = visibleEntries();
     std::vector<const Window*> out;
-    for (Entry* entry : visibleEntries()) out.push_back(&entry->window);
+    out.reserve(entries.size());
+    for (Entry* entry : entries) out.push_back(&entry->window);
     return out;
 }
 
