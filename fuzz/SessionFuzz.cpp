@@ -18,6 +18,23 @@
 #include "sim/Fixture.h"
 #include "sim/runner/RandomSession.h"
 
+namespace {
+
+// The trace of a failed call runs on below this target into the fuzzer's own frames, and those
+// differ between an input's run and the fuzzer's second run of it that looks for leaks: printed,
+// a trace stops at the target, so that what is printed is the session's alone.
+std::string sessionOnly(std::string line) {
+    static const std::string target = "in function LLVMFuzzerTestOneInput";
+    for (std::size_t at = line.find(target); at != std::string::npos; at = line.find(target, at)) {
+        at += target.size();
+        const std::size_t end = line.find('"', at);  // where the text holding the trace ends
+        line.erase(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+    return line;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const sim::Fixture fixture = sim::loadFixtureFile(OPSUI_SOURCE_DIR "/scenarios/fixtures/vopel.json");
     std::size_t at = 0;
@@ -39,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sim::RandomSession session(fixture, options, choose);
     std::string log;
     static const bool print = std::getenv("SESSION_FUZZ_PRINT") != nullptr;
-    if (print) session.listen([&log](const std::string& line) { log += line + "\n"; });
+    if (print) session.listen([&log](const std::string& line) { log += sessionOnly(line) + "\n"; });
     while (at < size) {
         log += session.step() + "\n";
         const std::string problem = session.check();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -211,14 +212,20 @@ void walk(const GumboNode& root, Builder& out) {
 // has tags (formatting elements left open are made again in every block), so past
 // MAX_HTML_PARSE_BYTES the parse is abandoned. The parser is C and cannot report a failed
 // allocation, so the arena jumps back to the parse's start; every block it handed out is still in
-// `blocks_` and is freed with the arena.
+// its list and is freed with the arena. Each block carries its link in the list in front of
+// what the parser gets, so that keeping track of it allocates nothing more (a table of blocks
+// had doubled the allocations of every notice read).
 class ParseArena {
 public:
     ParseArena() = default;
     ParseArena(const ParseArena&) = delete;
     ParseArena& operator=(const ParseArena&) = delete;
     ~ParseArena() {
-        for (const auto& [block, size] : blocks_) std::free(block);
+        for (Header* h = first_; h != nullptr;) {
+            Header* next = h->next;
+            std::free(h);
+            h = next;
+        }
     }
     std::jmp_buf& overBudget() { return overBudget_; }
 
@@ -226,36 +233,39 @@ public:
     // arena jumps back before anything with a destructor is made here.
     static void* allocate(void* arena, std::size_t size) noexcept {
         auto* self = static_cast<ParseArena*>(arena);
-        // Each block also costs its entry in the table.
-        const std::size_t cost = (size == 0 ? 1 : size) + kEntryCost;
+        // Each block is charged for its keeping as well, as much as an entry of a table costs.
+        const std::size_t bytes = size == 0 ? 1 : size;
+        const std::size_t cost = bytes + kEntryCost;
         if (cost > tk::limits::MAX_HTML_PARSE_BYTES - self->live_) std::longjmp(self->overBudget_, 1);
-        void* block = std::malloc(size == 0 ? 1 : size);
-        if (!block) std::longjmp(self->overBudget_, 1);
-        bool kept = true;
-        try {
-            self->blocks_.emplace(block, cost);
-        } catch (...) {
-            kept = false;
-        }
-        if (!kept) {
-            std::free(block);
-            std::longjmp(self->overBudget_, 1);
-        }
+        auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + bytes));
+        if (!h) std::longjmp(self->overBudget_, 1);
+        h->previous = nullptr;
+        h->next = self->first_;
+        h->cost = cost;
+        if (self->first_) self->first_->previous = h;
+        self->first_ = h;
         self->live_ += cost;
-        return block;
+        return h + 1;
     }
     static void deallocate(void* arena, void* block) noexcept {
+        if (!block) return;
         auto* self = static_cast<ParseArena*>(arena);
-        auto it = self->blocks_.find(block);
-        if (it == self->blocks_.end()) return;
-        self->live_ -= it->second;
-        self->blocks_.erase(it);
-        std::free(block);
+        Header* h = static_cast<Header*>(block) - 1;
+        (h->previous ? h->previous->next : self->first_) = h->next;
+        if (h->next) h->next->previous = h->previous;
+        self->live_ -= h->cost;
+        std::free(h);
     }
 
 private:
+    // In front of every block; its size keeps the block as aligned as malloc's own.
+    struct alignas(alignof(std::max_align_t)) Header {
+        Header* previous;
+        Header* next;
+        std::size_t cost;
+    };
     static constexpr std::size_t kEntryCost = 48;
-    std::unordered_map<void*, std::size_t> blocks_;
+    Header* first_ = nullptr;
     std::size_t live_ = 0;
     std::jmp_buf overBudget_{};
 };

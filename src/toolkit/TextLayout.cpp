@@ -6,13 +6,37 @@
 #include <map>
 #include <set>
 #include <tuple>
-#include <unordered_map>
+#include <vector>
 
 #include "toolkit/LineBreaker.h"
 #include "toolkit/Utf8.h"
 
 namespace tk {
 namespace {
+
+// The advances of a text's single code points, by code point, weight and size: one open table of
+// twice as many places as the text has glyphs, made in one allocation (a hash map allocated a
+// node for every distinct glyph).
+class AdvanceTable {
+public:
+    struct Slot {
+        std::uint64_t key = 0;
+        float advance = 0;
+        bool used = false;
+    };
+    explicit AdvanceTable(std::size_t glyphs) : slots_(std::bit_ceil(std::max<std::size_t>(glyphs * 2, 8))) {}
+    /// The place of `key`: its advance when used, else the free place to keep it in.
+    Slot& at(std::uint64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ULL) & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (!slot.used || slot.key == key) return slot;
+        }
+    }
+
+private:
+    std::vector<Slot> slots_;
+};
 
 constexpr char32_t kEllipsis = 0x2026;
 // Sums of advances are compared with the width they were measured for; allow for float order.
@@ -174,8 +198,7 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
         glyphs.resize(kept);
     }
     // An advance depends on the size and weight only, not on colours or underlines.
-    std::unordered_map<std::uint64_t, float> advances;
-    advances.reserve(glyphs.size());
+    AdvanceTable advances(glyphs.size());
     std::map<std::tuple<std::string_view, float, bool>, float> clusterAdvances;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         Glyph& g = glyphs[i];
@@ -187,9 +210,9 @@ TextLayout::TextLayout(const SpannedText& text, const Options& options, const Te
             // Code point (21 bits), weight and the size's bits in one word.
             const std::uint64_t key = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(s.sizePx)) << 22) |
                 (s.bold ? 1ULL << 21 : 0) | g.cp;
-            auto it = advances.find(key);
-            if (it == advances.end()) it = advances.emplace(key, measurer.advance(piece, s.sizePx, s.bold)).first;
-            g.advance = it->second;
+            AdvanceTable::Slot& slot = advances.at(key);
+            if (!slot.used) slot = {key, measurer.advance(piece, s.sizePx, s.bold), true};
+            g.advance = slot.advance;
         } else {
             auto key = std::make_tuple(piece, s.sizePx, s.bold);
             auto it = clusterAdvances.find(key);

@@ -29,9 +29,11 @@ int utf16Units(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
 
 }  // namespace
 
-std::vector<CodePoint> decode(std::string_view text) {
-    std::vector<CodePoint> out;
-    out.reserve(text.size());
+namespace {
+
+// Hands each code point to `visit`, in order: decode() keeps them, forEach() does not.
+template <class Visit>
+void decodeEach(std::string_view text, Visit&& visit) {
     int utf16 = 0;
     const auto begin = text.begin();
     auto it = begin;
@@ -41,17 +43,29 @@ std::vector<CodePoint> decode(std::string_view text) {
         while (it != bad) {
             const auto start = static_cast<std::size_t>(it - begin);
             const auto value = static_cast<char32_t>(::utf8::unchecked::next(it));
-            out.push_back({value, start, static_cast<std::size_t>(it - begin) - start, utf16});
+            visit(CodePoint{value, start, static_cast<std::size_t>(it - begin) - start, utf16});
             utf16 += utf16Units(value);
         }
         if (it == text.end()) break;
         const auto start = static_cast<std::size_t>(it - begin);
         const std::size_t length = invalidLength(text, start);
-        out.push_back({REPLACEMENT, start, length, utf16});
+        visit(CodePoint{REPLACEMENT, start, length, utf16});
         utf16 += utf16Units(REPLACEMENT);
         it += static_cast<std::ptrdiff_t>(length);
     }
+}
+
+}  // namespace
+
+std::vector<CodePoint> decode(std::string_view text) {
+    std::vector<CodePoint> out;
+    out.reserve(text.size());
+    decodeEach(text, [&out](const CodePoint& cp) { out.push_back(cp); });
     return out;
+}
+
+void forEach(std::string_view text, void (*visit)(void* context, const CodePoint& cp), void* context) {
+    decodeEach(text, [&](const CodePoint& cp) { visit(context, cp); });
 }
 
 int utf16Length(std::string_view text) {

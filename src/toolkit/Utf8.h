@@ -20,6 +20,8 @@ struct CodePoint {
 };
 
 std::vector<CodePoint> decode(std::string_view text);
+/// Calls `visit` with each code point that decode() would list, in its order, keeping none.
+void forEach(std::string_view text, void (*visit)(void* context, const CodePoint& cp), void* context);
 /// Length of the text in UTF-16 code units.
 int utf16Length(std::string_view text);
 /// Appends the UTF-8 form of `cp`; a surrogate or a value past U+10FFFF appends U+FFFD.

@@ -1,10 +1,48 @@
 #include "toolkit/ViewGroup.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "toolkit/ToolkitError.h"
 
 namespace tk {
+
+namespace {
+
+// The children a draw walks: drawing may start or end animations that change the list, so it
+// walks a copy. The copies are kept in buffers of the thread, one for each depth of nesting, and
+// reused: a copy allocated anew for every group of every frame was the commonest allocation of a
+// session. A buffer is emptied as its draw ends, so it keeps no view alive.
+class ChildrenCopy {
+public:
+    explicit ChildrenCopy(const std::vector<ViewPtr>& children) : depth_(depth()++) {
+        std::deque<std::vector<ViewPtr>>& all = buffers();
+        if (all.size() <= depth_) all.resize(depth_ + 1);
+        all[depth_].assign(children.begin(), children.end());
+    }
+    ~ChildrenCopy() {
+        buffers()[depth_].clear();
+        --depth();
+    }
+    ChildrenCopy(const ChildrenCopy&) = delete;
+    ChildrenCopy& operator=(const ChildrenCopy&) = delete;
+
+    const std::vector<ViewPtr>& views() const { return buffers()[depth_]; }
+
+private:
+    // A deque, so that a buffer added for a deeper draw moves none of those being walked.
+    static std::deque<std::vector<ViewPtr>>& buffers() {
+        thread_local std::deque<std::vector<ViewPtr>> all;
+        return all;
+    }
+    static std::size_t& depth() {
+        thread_local std::size_t now = 0;
+        return now;
+    }
+    std::size_t depth_;
+};
+
+}  // namespace
 
 ViewGroup::~ViewGroup() {
     for (auto& child : children_) child->setParent(nullptr);
@@ -144,8 +182,8 @@ void ViewGroup::dispatchDraw(DisplayList& out, std::int64_t frameTimeMs) {
     if (clipChildren_) out.add(ClipRectOp{{0, 0, width(), height()}});
     if (scrollX() != 0 || scrollY() != 0) out.add(TranslateOp{-scrollX(), -scrollY()});
     // Drawing may start or end animations that change the list; iterate over a copy.
-    auto children = children_;
-    for (auto& child : children) child->draw(out, frameTimeMs);
+    const ChildrenCopy children(children_);
+    for (const auto& child : children.views()) child->draw(out, frameTimeMs);
     out.restore();
 }
 

@@ -84,17 +84,25 @@ bool WindowManager::hasWindow(const View* root) const { return find(root) != nul
 
 std::vector<WindowManager::Entry*> WindowManager::visibleEntries() const {
     std::vector<Entry*> out;
+    visibleEntries(out);
+    return out;
+}
+
+void WindowManager::visibleEntries(std::vector<Entry*>& out) const {
+    out.clear();
+    out.reserve(entries_.size());
     for (auto kind : {Window::Kind::Content, Window::Kind::Dialog, Window::Kind::Toast}) {
         for (const auto& entry : entries_) {
             if (entry->window.kind == kind && !entry->hidden) out.push_back(entry.get());
         }
     }
-    return out;
 }
 
 std::vector<const WindowManager::Window*> WindowManager::windows() const {
+    const std::vector<Entry*> entries = visibleEntries();
     std::vector<const Window*> out;
-    for (Entry* entry : visibleEntries()) out.push_back(&entry->window);
+    out.reserve(entries.size());
+    for (Entry* entry : entries) out.push_back(&entry->window);
     return out;
 }
 
@@ -223,9 +231,11 @@ void WindowManager::runFrame() {
     // A layout may ask for another (a list adding rows, a pager adding pages); settle it within
     // this frame, a few rounds at most.
     inLayout_ = true;
+    // One list for the frame's rounds and its drawing, each taken afresh.
+    std::vector<Entry*> entries;
     for (int round = 0; round < 3; ++round) {
         bool any = false;
-        auto entries = visibleEntries();
+        visibleEntries(entries);
         for (Entry* entry : entries) {
             if (!entry->placed || entry->window.root->isLayoutRequested()) {
                 layoutWindow(*entry);
@@ -238,7 +248,7 @@ void WindowManager::runFrame() {
 
     inDraw_ = true;
     const std::int64_t now = looper_->now();
-    auto entries = visibleEntries();
+    visibleEntries(entries);
     for (Entry* entry : entries) {
         entry->window.displayList.ops.clear();
         ViewPtr root = entry->window.root;

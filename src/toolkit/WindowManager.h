@@ -136,6 +136,8 @@ private:
 
     Entry* find(const View* root) const;
     std::vector<Entry*> visibleEntries() const;
+    /// The same into `out`, which is emptied first (a frame reuses one list for its rounds).
+    void visibleEntries(std::vector<Entry*>& out) const;
     void layoutWindow(Entry& entry);
     void showNextToast();
     void hideCurrentToast();

@@ -35,6 +35,18 @@ std::vector<Decoded> decoded(std::string_view text) {
     return out;
 }
 
+// The same code points as handed out one by one, none kept.
+std::vector<Decoded> visited(std::string_view text) {
+    std::vector<Decoded> out;
+    utf8::forEach(
+        text,
+        [](void* context, const utf8::CodePoint& cp) {
+            static_cast<std::vector<Decoded>*>(context)->push_back({cp.value, cp.byte, cp.bytes, cp.utf16});
+        },
+        &out);
+    return out;
+}
+
 constexpr char32_t FFFD = 0xFFFD;
 
 TEST(Utf8Test, malformed_sequences_decode_as_one_replacement_each) {
@@ -70,6 +82,7 @@ TEST(Utf8Test, malformed_sequences_decode_as_one_replacement_each) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(decoded(c.bytes), c.expected);
+        EXPECT_EQ(visited(c.bytes), c.expected);
         EXPECT_EQ(utf8::utf16Length(c.bytes), c.utf16Length);
         EXPECT_EQ(SpannedText(c.bytes).length(), c.utf16Length);
     }

@@ -3,12 +3,13 @@
 #include <backward.hpp>
 #include <dwarf.h>
 #include <elfutils/libdwfl.h>
+#include <link.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -96,10 +97,34 @@ private:
     Dwfl* dwfl_;
 };
 
+// The objects loaded into the process, as the dynamic linker counts them: loading or unloading
+// a library moves the counts on.
+struct LoadedObjects {
+    unsigned long long adds = 0;
+    unsigned long long subs = 0;
+    bool operator==(const LoadedObjects&) const = default;
+
+    static LoadedObjects now() {
+        LoadedObjects seen;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t size, void* out) {
+                if (size < offsetof(dl_phdr_info, dlpi_subs) + sizeof(info->dlpi_subs)) return 1;
+                *static_cast<LoadedObjects*>(out) = {info->dlpi_adds, info->dlpi_subs};
+                return 1;  // every object carries the same counts: the first is enough
+            },
+            &seen);
+        return seen;
+    }
+};
+
 // Resolving a machine frame reads the process's debug information, which costs far more than
 // the call that failed: a session that fails many protected calls spent most of its time here.
 // What an address resolves to does not change while the code at it stays loaded, so each machine
-// frame is resolved once and kept, up to a bound past which the cache starts again.
+// frame is resolved once and kept, up to a bound past which the cache starts again. The readers
+// of the debug information are kept as well: one opened for each capture read the objects'
+// symbol tables and units again, which in a large program took seconds. They know only the
+// objects loaded when they were opened, so a library loaded since has them opened again, and
+// one unloaded also drops the kept addresses, which another library may come to occupy.
 class ResolvedAddresses {
 public:
     static ResolvedAddresses& process() {
@@ -107,33 +132,55 @@ public:
         return cache;
     }
 
-    std::optional<std::vector<StackFrame>> frames(std::uintptr_t address) {
+    std::vector<StackFrame> frames(backward::StackTrace& stack) {
         std::lock_guard lock(mutex_);
-        auto it = frames_.find(address);
-        if (it == frames_.end()) return std::nullopt;
-        return it->second;
-    }
-    void keepFrames(std::uintptr_t address, const std::vector<StackFrame>& frames) {
-        std::lock_guard lock(mutex_);
-        if (frames_.size() >= kMaxAddresses) frames_.clear();
-        frames_.emplace(address, frames);
+        noteLoadedObjects();
+        std::vector<StackFrame> out;
+        for (std::size_t i = 0; i < stack.size(); ++i) {
+            const auto address = reinterpret_cast<std::uintptr_t>(stack[i].addr);
+            auto it = frames_.find(address);
+            if (it == frames_.end()) {
+                if (!resolver_) resolver_ = std::make_unique<backward::TraceResolver>();
+                std::vector<StackFrame> resolved;
+                unfold(resolver_->resolve(stack[i]), resolved);
+                if (frames_.size() >= kMaxAddresses) frames_.clear();
+                it = frames_.emplace(address, std::move(resolved)).first;
+            }
+            out.insert(out.end(), it->second.begin(), it->second.end());
+        }
+        return out;
     }
 
-    std::optional<std::vector<int>> declarationLines(std::uintptr_t address) {
+    std::vector<int> declarationLines(std::uintptr_t address) {
         std::lock_guard lock(mutex_);
+        noteLoadedObjects();
         auto it = lines_.find(address);
-        if (it == lines_.end()) return std::nullopt;
+        if (it == lines_.end()) {
+            if (!declarations_) declarations_ = std::make_unique<DeclarationLines>();
+            if (lines_.size() >= kMaxAddresses) lines_.clear();
+            it = lines_.emplace(address, declarations_->at(address)).first;
+        }
         return it->second;
-    }
-    void keepDeclarationLines(std::uintptr_t address, const std::vector<int>& lines) {
-        std::lock_guard lock(mutex_);
-        if (lines_.size() >= kMaxAddresses) lines_.clear();
-        lines_.emplace(address, lines);
     }
 
 private:
+    void noteLoadedObjects() {
+        const LoadedObjects now = LoadedObjects::now();
+        if (now == loaded_) return;
+        if (now.subs != loaded_.subs) {
+            frames_.clear();
+            lines_.clear();
+        }
+        resolver_.reset();
+        declarations_.reset();
+        loaded_ = now;
+    }
+
     static constexpr std::size_t kMaxAddresses = 16384;
     std::mutex mutex_;
+    LoadedObjects loaded_;
+    std::unique_ptr<backward::TraceResolver> resolver_;
+    std::unique_ptr<DeclarationLines> declarations_;
     std::unordered_map<std::uintptr_t, std::vector<StackFrame>> frames_;
     std::unordered_map<std::uintptr_t, std::vector<int>> lines_;
 };
@@ -142,16 +189,9 @@ private:
 
 void CallStack::addLineDefined(std::vector<StackFrame>& frames) {
     ResolvedAddresses& cache = ResolvedAddresses::process();
-    std::unique_ptr<DeclarationLines> declarations;  // opened on the first address not kept
     for (std::size_t i = 0; i < frames.size();) {
         const std::uintptr_t address = frames[i].address;
-        std::optional<std::vector<int>> kept = cache.declarationLines(address);
-        if (!kept) {
-            if (!declarations) declarations = std::make_unique<DeclarationLines>();
-            kept = declarations->at(address);
-            cache.keepDeclarationLines(address, *kept);
-        }
-        const std::vector<int>& lines = *kept;
+        const std::vector<int> lines = cache.declarationLines(address);
         for (std::size_t k = 0; i < frames.size() && frames[i].address == address; ++i, ++k) {
             if (k < lines.size()) frames[i].lineDefined = lines[k];
         }
@@ -161,24 +201,7 @@ void CallStack::addLineDefined(std::vector<StackFrame>& frames) {
 std::vector<StackFrame> CallStack::capture(std::size_t maxFrames, const std::string& after) {
     backward::StackTrace stack;
     stack.load_here(64);
-    ResolvedAddresses& cache = ResolvedAddresses::process();
-    std::unique_ptr<backward::TraceResolver> resolver;  // set up on the first address not kept
-
-    std::vector<StackFrame> frames;
-    for (std::size_t i = 0; i < stack.size(); ++i) {
-        const auto address = reinterpret_cast<std::uintptr_t>(stack[i].addr);
-        std::optional<std::vector<StackFrame>> kept = cache.frames(address);
-        if (!kept) {
-            if (!resolver) {
-                resolver = std::make_unique<backward::TraceResolver>();
-                resolver->load_stacktrace(stack);
-            }
-            kept.emplace();
-            unfold(resolver->resolve(stack[i]), *kept);
-            cache.keepFrames(address, *kept);
-        }
-        frames.insert(frames.end(), kept->begin(), kept->end());
-    }
+    const std::vector<StackFrame> frames = ResolvedAddresses::process().frames(stack);
 
     // The unwinder's own frames and this function come first; the caller starts after them.
     std::size_t first = 0;
