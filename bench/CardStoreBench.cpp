@@ -2,7 +2,8 @@
 // (reading the cards, build, bind, show and the first frame) on a list read before and on a
 // list it has not seen, a tab tap (binding the selected card and a frame) and closing and
 // destroying it. Each runs beside its floor: as many plain views built and laid out as the
-// action made, measured on the store itself; the floor copies none of the store's data.
+// action made, measured on the store itself; the floor copies none of the store's data. The first
+// opening of a new list has a second floor: those views and the least pass over the new list.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "module/Module.h"
+#include "module/card_store/CardReader.h"
 #include "module/card_store/CardStorePanel.h"
 #include "sim/SimHost.h"
 #include "support/LargeLists.h"
@@ -98,14 +100,14 @@ void openStore(benchmark::State& state, int cards) {
     ViewFloor::timeEach(state, loaded.host.environment().windowManager(), ViewFloor::Nothing{}, [&] { loaded.open(); }, [&] { loaded.close(); });
 }
 
-// Each opening reads a list the store has not seen: the host hands over a new sequence of the
-// same records before it, as after a network answer. The replaced lists are kept until the
-// benchmark ends, so that no opening pays for the host's letting go of them.
-void firstOpenStore(benchmark::State& state, int cards) {
-    Loaded loaded(cards);
+// The host hands over a new sequence of the same records, as after a network answer. The
+// replaced lists are kept until the benchmark ends, so that no opening pays for the host's
+// letting go of them.
+struct NewLists {
+    Loaded* loaded;
     std::vector<opsui::host::DataMapPtr> replaced;
-    auto newList = [&] {
-        sim::SimDataController& data = loaded.host.dataController();
+    void operator()() {
+        sim::SimDataController& data = loaded->host.dataController();
         replaced.push_back(data.dataMap());
         auto map = std::make_shared<opsui::host::DataMap>(*data.dataMap());
         opsui::host::HostList<opsui::host::ResponseActInfoModel>& list = (*map)["22034"];
@@ -113,8 +115,30 @@ void firstOpenStore(benchmark::State& state, int cards) {
         sim::HostPatch patch;
         patch.dataMap = map;
         data.apply(patch);
-    };
+    }
+};
+
+// Each opening reads a list the store has not seen.
+void firstOpenStore(benchmark::State& state, int cards) {
+    Loaded loaded(cards);
+    NewLists newList{&loaded, {}};
     ViewFloor::timeEach(state, loaded.host.environment().windowManager(), newList, [&] { loaded.open(); }, [&] { loaded.close(); });
+}
+
+// The second floor of a first opening: its views, laid out, and the one pass over a new list that
+// no opening can do without, the style of every record, for the number of cards the store sells.
+void floorFirstOpenStore(benchmark::State& state, int cards, long views) {
+    Loaded loaded(cards);
+    NewLists newList{&loaded, {}};
+    auto pass = [&] {
+        const opsui::host::DataMapPtr map = loaded.host.dataController().dataMap();
+        std::size_t sold = 0;
+        for (const opsui::host::ResponseActInfoModelPtr& record : *map->at("22034")) {
+            sold += record && opsui::CardReader::isSoldStyle(record->getAct_style()) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(sold);
+    };
+    ViewFloor::run(state, *loaded.ctx(), views, newList, pass);
 }
 
 void closeStore(benchmark::State& state, int cards) {
@@ -164,6 +188,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_OpenStore" + arg).c_str(), openStore, cards)->Unit(us);
         benchmark::RegisterBenchmark(("BM_FloorOpenStore" + arg).c_str(), floorViews, opening.floorViews())->Unit(us);
         benchmark::RegisterBenchmark(("BM_FirstOpenStore" + arg).c_str(), firstOpenStore, cards)->Unit(us);
+        benchmark::RegisterBenchmark(("BM_FloorFirstOpenStore" + arg).c_str(), floorFirstOpenStore, cards,
+            opening.floorViews())->Unit(us);
         benchmark::RegisterBenchmark(("BM_TabTap" + arg).c_str(), tabTap, cards)->Unit(us);
         benchmark::RegisterBenchmark(("BM_FloorTabTap" + arg).c_str(), floorViews, tapping.floorViews())->Unit(us);
         benchmark::RegisterBenchmark(("BM_CloseStore" + arg).c_str(), closeStore, cards)->Unit(us);

@@ -54,31 +54,16 @@ void ViewFloor::setCounters(benchmark::State& state, const ScreenWork& work) {
     state.counters["heapBytes"] = static_cast<double>(work.heapBytes);
 }
 
-void ViewFloor::run(benchmark::State& state, tk::Context& context, long views) {
+std::shared_ptr<tk::View> ViewFloor::buildViews(tk::Context& context, long views) {
     // The row is one of the views the action is said to have made.
     const long children = views > 0 ? views - 1 : 0;
-    auto build = [&] {
-        auto row = std::make_shared<tk::LinearLayout>(context, tk::LinearLayout::HORIZONTAL);
-        for (long i = 0; i < children; ++i) {
-            row->addView(std::make_shared<tk::View>(context), tk::LayoutParams(10, 10, tk::LayoutParams::Kind::Linear));
-        }
-        row->measure(tk::MeasureSpec::exactly(1920), tk::MeasureSpec::exactly(1080));
-        row->layout(0, 0, 1920, 1080);
-        return row;
-    };
-    ScreenWork work;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const Mark start = mark(nullptr);
-        state.ResumeTiming();
-        std::shared_ptr<tk::LinearLayout> row = build();
-        benchmark::DoNotOptimize(row.get());
-        state.PauseTiming();
-        work = since(start);
-        row.reset();
-        state.ResumeTiming();
+    auto row = std::make_shared<tk::LinearLayout>(context, tk::LinearLayout::HORIZONTAL);
+    for (long i = 0; i < children; ++i) {
+        row->addView(std::make_shared<tk::View>(context), tk::LayoutParams(10, 10, tk::LayoutParams::Kind::Linear));
     }
-    setCounters(state, work);
+    row->measure(tk::MeasureSpec::exactly(1920), tk::MeasureSpec::exactly(1080));
+    row->layout(0, 0, 1920, 1080);
+    return row;
 }
 
 }  // namespace bench

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -93,7 +94,32 @@ public:
 
     /// Times building `views` plain views in a row and laying them out on a 1920 x 1080 screen;
     /// they are dropped outside the timing. Its own counters say what the floor itself did.
-    static void run(benchmark::State& state, tk::Context& context, long views);
+    static void run(benchmark::State& state, tk::Context& context, long views) {
+        run(state, context, views, Nothing{}, Nothing{});
+    }
+    /// As run(state, context, views), with `before` run untimed ahead of each and `pass` timed
+    /// beside the views: the least work on the host's data the action cannot do without.
+    template <class Before, class Pass>
+    static void run(benchmark::State& state, tk::Context& context, long views, Before&& before, Pass&& pass) {
+        ScreenWork work;
+        for (auto _ : state) {
+            state.PauseTiming();
+            if constexpr (!std::is_same_v<std::decay_t<Before>, Nothing>) before();
+            const Mark start = mark(nullptr);
+            state.ResumeTiming();
+            if constexpr (!std::is_same_v<std::decay_t<Pass>, Nothing>) pass();
+            std::shared_ptr<tk::View> row = buildViews(context, views);
+            benchmark::DoNotOptimize(row.get());
+            state.PauseTiming();
+            work = since(start);
+            row.reset();
+            state.ResumeTiming();
+        }
+        setCounters(state, work);
+    }
+
+    /// `views` plain views in a row (the row is one of them), laid out on a 1920 x 1080 screen.
+    static std::shared_ptr<tk::View> buildViews(tk::Context& context, long views);
 };
 
 }  // namespace bench

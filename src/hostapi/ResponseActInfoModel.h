@@ -12,8 +12,12 @@
 namespace opsui::host {
 
 struct ResponseActInfoModel final : HostObject {
-    Text act_id;
+    // What a reading of a whole list looks at in every record sits together, in one cache line
+    // or two, ahead of what only a shown record needs.
     Text act_style;
+    Text user_finish_time;     // "1" while something can be claimed
+    HostList<FlowModel> flow_list;
+    Text act_id;
     Text info_id;
     Text act_title;
     Text act_content;          // HTML body
@@ -24,8 +28,6 @@ struct ResponseActInfoModel final : HostObject {
     Text jumpurl;
     Text titleicon;
     Text realicon;
-    Text user_finish_time;     // "1" while something can be claimed
-    HostList<FlowModel> flow_list;
     HostList<GoodsModel> data;
     TextOrNumber currentTime;  // server time in seconds when the list was fetched
 

@@ -141,6 +141,29 @@ TEST_F(CardStoreDataTest, the_cards_read_stay_as_read_when_the_host_replaces_its
     EXPECT_TRUE(shown.groupsAt(12).empty());
 }
 
+TEST_F(CardStoreDataTest, a_card_read_after_the_store_cleared_its_records_flag_keeps_the_flag_it_was_read_with) {
+    // The host's online records are the list's own. Cards 1 and 7 share an activity, both flagged
+    // and none of their rewards claimable: the first display clears the flag of both records,
+    // while card 7, off the first page, is not yet read.
+    Json cards = storeCards(7);
+    cards[0]["user_finish_time"] = "1";
+    cards[6]["act_id"] = "1";
+    cards[6]["user_finish_time"] = "1";
+    load(storeFixture(cards));
+    auto online = std::make_shared<host::OnlineMsgInfoModel>();
+    online->act_info = host_->dataController().dataMap()->at("22034");
+    sim::HostPatch patch;
+    patch.onlineMsgInfo = online;
+    host_->dataController().apply(patch);
+
+    openStore();
+    ASSERT_EQ(hostCard(6)->user_finish_time, "0") << "the first display cleared the shared activity's flag";
+    const StoreCardList& shown = *state().bankingCardData;
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(shown[6]->user_finish_time, "1");
+    EXPECT_EQ(shown[5]->user_finish_time, "0");
+}
+
 TEST_F(CardStoreDataTest, a_list_read_before_is_read_afresh_only_after_the_store_cleared_a_red_point_in_it) {
     // The first card's own flag is up and none of its rewards is claimable: selecting it clears
     // the flag in the host's online records. Whether those are the very records of the store's

@@ -1,6 +1,7 @@
 #include "module/card_store/CardReader.h"
 
 #include <string>
+#include <string_view>
 
 #include "module/ScreenContext.h"
 #include "module/logging/Log.h"
@@ -14,7 +15,12 @@ const char* const RED_POINT_OFF = R"({"type":"financial_redpoint","content":"0"}
 
 }  // namespace
 
-bool CardReader::isSoldStyle(const host::Text& style) { return host::isText(style, "25") || host::isText(style, "27"); }
+bool CardReader::isSoldStyle(const host::Text& style) {
+    // Asked of every record of the store's channel at each new list: no text is made for it.
+    if (!style) return false;
+    const std::string_view text = *style;
+    return text == "25" || text == "27";
+}
 
 host::HostList<host::GPMGoodsDetail> CardReader::shownGifts(const host::HostList<host::GPMGoodsDetail>& gifts) {
     if (!gifts) return std::nullopt;
@@ -86,7 +92,7 @@ StoreCards CardReader::getBankDataFromHost() {
                 host::ResponseActInfoModelPtr card = copier->createNewModel(record);
                 if (!card) return card;
                 // The copy carries its red point as the list was read.
-                card->user_finish_time = summary->finishTime(index);
+                card->user_finish_time = summary->finishTime(index, *record);
                 if (card->data && !card->data->empty()) {
                     const host::GoodsModelPtr& goods = card->data->front();
                     if (goods && goods->detail && !goods->detail->empty()) goods->detail = shownGifts(goods->detail);
