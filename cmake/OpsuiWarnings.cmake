@@ -3,6 +3,11 @@ function(opsui_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+  # GCC 12 reports overlapping copies inside std::string's assignment of a short literal once it
+  # inlines it at -O3 (a false report of that compiler, GCC bug 105329, mended in 13): every
+  # release build printed it for the module's files.
+  target_compile_options(${target} PRIVATE
+    "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>")
   if(OPSUI_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
