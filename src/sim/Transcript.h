@@ -90,7 +90,7 @@ public:
     /// Every held line as transcript.jsonl text, each ending in a line break (none for a null).
     std::string text() const;
     /// Called with each line's text as it is recorded (without the line break).
-    void setLineListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+    void setLineListener(std::function<void(const std::string&)> listener);
 
     /// Whether every line is held (the default) or only the escaped errors. A host whose lines
     /// nobody reads may stop holding them: while nothing streams or listens either, every other
