@@ -49,7 +49,8 @@ public:
     template <class MakeArgs>
         requires std::is_invocable_r_v<Json, MakeArgs&>
     void hostCall(std::string_view name, MakeArgs&& makeArgs) {
-        hostCall(name, wantsLines() ? Json(makeArgs()) : Json());
+        if (!wantsLines()) return unwantedCall(name);
+        hostCall(name, Json(makeArgs()));
     }
     void console(const std::string& line);
     /// An answer the host delivers, before the calls it causes.
@@ -108,6 +109,9 @@ private:
         void operator()(std::FILE* f) const;
     };
 
+    // A host call whose args nobody reads, recorded with null args. Out of line, as the JSON
+    // value it makes would otherwise be instantiated in every file including this header.
+    void unwantedCall(std::string_view name);
     void add(Json line);
     void writeLine(const Json& line);
     Json head() const;
