@@ -53,6 +53,14 @@ const std::shared_ptr<const std::vector<Value>>& SharedRecords::values() const {
     return values_;
 }
 
+// Out of line: assigning the variant instantiates its copy, move and destruction of every
+// alternative, which an inline body would make every including file do again.
+Value Value::sharedList(std::shared_ptr<const SharedRecords> records) {
+    Value v;
+    if (records) v.v_ = ListRef{nullptr, std::move(records)};
+    return v;
+}
+
 Value Value::record(HostObjectPtr record) {
     Value v;
     if (record) v.v_ = RecordRef{std::move(record)};

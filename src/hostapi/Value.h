@@ -74,11 +74,7 @@ public:
     }
 
     /// A list of the records `records` gives (null gives absent).
-    static Value sharedList(std::shared_ptr<const SharedRecords> records) {
-        Value v;
-        if (records) v.v_ = ListRef{nullptr, std::move(records)};
-        return v;
-    }
+    static Value sharedList(std::shared_ptr<const SharedRecords> records);
 
     ValueKind kind() const;
     bool isAbsent() const { return kind() == ValueKind::Absent; }

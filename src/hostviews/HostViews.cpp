@@ -63,4 +63,8 @@ std::shared_ptr<tk::TextView> HostViews::makeTimerTextView(tk::Context& context,
     return std::make_shared<TimerTextView>(context, attributes);
 }
 
+// Out of line: an inline constructor makes every including file instantiate the destructors of
+// the members (and the class's own, through its virtual table).
+HostViews::HostViews(opsui::host::NamedFunctions& calls, tk::Looper& looper) : calls_(&calls), looper_(&looper) {}
+
 }  // namespace hostviews

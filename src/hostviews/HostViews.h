@@ -14,7 +14,7 @@ namespace hostviews {
 
 class HostViews final : public opsui::host::HostViewFactory {
 public:
-    HostViews(opsui::host::NamedFunctions& calls, tk::Looper& looper) : calls_(&calls), looper_(&looper) {}
+    HostViews(opsui::host::NamedFunctions& calls, tk::Looper& looper);
 
     std::shared_ptr<opsui::host::HomeAdapter> makeHomeAdapter(tk::Context* context, const std::string& functionName) override;
     std::shared_ptr<opsui::host::HorizontalListView> makeHorizontalListView(tk::Context& context) override;

@@ -84,4 +84,8 @@ void BitmapCache::clear() {
     surfaces_.clear();
 }
 
+// Out of line: an inline constructor makes every including file instantiate the destructors of
+// the members (and the class's own, through its virtual table).
+BitmapCache::BitmapCache(std::size_t maxBytes, Files files) : maxBytes_(maxBytes), fixedFiles_(files == Files::Fixed) {}
+
 }  // namespace render

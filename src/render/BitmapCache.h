@@ -40,8 +40,7 @@ public:
     /// With Files::Fixed the caller promises that no file read changes while the cache lives: a
     /// file once known is answered without a stat (a fuzzer binds the same pictures for every
     /// input).
-    explicit BitmapCache(std::size_t maxBytes = DEFAULT_MAX_BYTES, Files files = Files::MayChange)
-        : maxBytes_(maxBytes), fixedFiles_(files == Files::Fixed) {}
+    explicit BitmapCache(std::size_t maxBytes = DEFAULT_MAX_BYTES, Files files = Files::MayChange);
     BitmapCache(const BitmapCache&) = delete;
     BitmapCache& operator=(const BitmapCache&) = delete;
 

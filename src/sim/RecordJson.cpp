@@ -205,9 +205,32 @@ Json recordToJson(const T& record) {
     return out;
 }
 
-#define OPSUI_SIM_RECORD_JSON(T)                                                   \
-    template std::shared_ptr<T> recordFromJson<T>(const Json&, const std::string&); \
-    template Json recordToJson<T>(const T&);
+template <class T>
+HostList<T> recordListFromJson(const Json& json, const std::string& path) {
+    if (json.is_null()) return std::nullopt;
+    if (!json.is_array()) throw JsonError(path, "expected a list");
+    if (json.size() > limits::MAX_LIST_LENGTH) {
+        throw JsonError(path, "a list of " + std::to_string(json.size()) + " entries, more than the " +
+            std::to_string(limits::MAX_LIST_LENGTH) + " allowed");
+    }
+    std::vector<std::shared_ptr<T>> out;
+    for (std::size_t i = 0; i < json.size(); ++i) out.push_back(recordFromJson<T>(json[i], JsonError::element(path, i)));
+    return out;
+}
+
+template <class T>
+Json recordListToJson(const HostList<T>& list) {
+    if (!list) return nullptr;
+    Json out = Json::array();
+    for (const auto& item : *list) out.push_back(item ? recordToJson(*item) : Json(nullptr));
+    return out;
+}
+
+#define OPSUI_SIM_RECORD_JSON(T)                                                                \
+    template std::shared_ptr<T> recordFromJson<T>(const Json&, const std::string&);              \
+    template Json recordToJson<T>(const T&);                                                     \
+    template HostList<T> recordListFromJson<T>(const Json&, const std::string&);                 \
+    template Json recordListToJson<T>(const HostList<T>&);
 OPSUI_SIM_RECORD_JSON(PrizeModel)
 OPSUI_SIM_RECORD_JSON(GPMGoodsDetail)
 OPSUI_SIM_RECORD_JSON(ExtendModel)

@@ -35,27 +35,13 @@ template <class T>
 Json recordToJson(const T& record);
 
 /// Reads a list of records (null gives an absent list; null entries are absent entries).
+/// The list functions, like the record ones, are made in the .cpp for the host record types.
 template <class T>
-opsui::host::HostList<T> recordListFromJson(const Json& json, const std::string& path) {
-    if (json.is_null()) return std::nullopt;
-    if (!json.is_array()) throw JsonError(path, "expected a list");
-    if (json.size() > limits::MAX_LIST_LENGTH) {
-        throw JsonError(path, "a list of " + std::to_string(json.size()) + " entries, more than the " +
-            std::to_string(limits::MAX_LIST_LENGTH) + " allowed");
-    }
-    std::vector<std::shared_ptr<T>> out;
-    for (std::size_t i = 0; i < json.size(); ++i) out.push_back(recordFromJson<T>(json[i], JsonError::element(path, i)));
-    return out;
-}
+opsui::host::HostList<T> recordListFromJson(const Json& json, const std::string& path);
 
 /// Writes a list of records; an absent list is null, absent entries are null.
 template <class T>
-Json recordListToJson(const opsui::host::HostList<T>& list) {
-    if (!list) return nullptr;
-    Json out = Json::array();
-    for (const auto& item : *list) out.push_back(item ? recordToJson(*item) : Json(nullptr));
-    return out;
-}
+Json recordListToJson(const opsui::host::HostList<T>& list);
 
 /// Any host record by its dynamic type; an object of another class as {"type": NAME}.
 Json hostObjectToJson(const opsui::host::HostObject& object);

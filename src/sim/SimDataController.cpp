@@ -58,4 +58,8 @@ void SimDataController::setPAY_TYPE(bool value) {
     payType_ = value;
 }
 
+// Out of line: an inline constructor makes every including file instantiate the destructors of
+// the members (and the class's own, through its virtual table).
+SimDataController::SimDataController(Transcript& transcript) : transcript_(&transcript) {}
+
 }  // namespace sim

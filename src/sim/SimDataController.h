@@ -18,7 +18,7 @@ class SimDataController final : public opsui::host::ActiveDataController,
                                 public opsui::host::ModuleLoadFileProxy,
                                 public opsui::host::Config {
 public:
-    explicit SimDataController(Transcript& transcript) : transcript_(&transcript) {}
+    explicit SimDataController(Transcript& transcript);
 
     /// Replaces the members given.
     void apply(const HostPatch& patch);

@@ -12,7 +12,7 @@ class SimHost;
 
 class SimHandlerUtil final : public opsui::host::HandlerUtil {
 public:
-    SimHandlerUtil(SimHost& host, std::string functionName) : host_(&host), function_(std::move(functionName)) {}
+    SimHandlerUtil(SimHost& host, std::string functionName);
     const std::string& functionName() const { return function_; }
     void sendMessage() override;
 

@@ -52,6 +52,12 @@ std::shared_ptr<HandlerUtil> SimHost::makeHandlerUtil(const std::string& functio
     return std::make_shared<SimHandlerUtil>(*this, functionName);
 }
 
+// Out of line, as are the other members that handle Json by value: an inline body would make every
+// file including this header instantiate the JSON library's moves, copies and destructors.
+void SimHost::record(std::string_view name, Json args) { transcript_.hostCall(name, std::move(args)); }
+
+std::vector<Json> SimHost::calls(const std::string& name) const { return transcript_.callsOf(name); }
+
 std::optional<Json> SimHost::lastStatisticsEvent() const {
     auto events = calls("LogReportUtil.staticReport");
     if (events.empty()) return std::nullopt;

@@ -59,7 +59,7 @@ public:
     /// replace those given; its answers go ahead of those held, so from now on they are taken first.
     void applyFixture(const Fixture& patch);
     /// Records a call into the host (used by the services).
-    void record(std::string_view name, Json args) { transcript_.hostCall(name, std::move(args)); }
+    void record(std::string_view name, Json args);
     /// The same with the args made by `makeArgs`, only when the transcript wants the line.
     template <class MakeArgs>
         requires std::is_invocable_r_v<Json, MakeArgs&>
@@ -69,7 +69,7 @@ public:
 
     // Queries for tests and the simulator.
     /// The args of every call of "Class.operation", in order.
-    std::vector<Json> calls(const std::string& name) const { return transcript_.callsOf(name); }
+    std::vector<Json> calls(const std::string& name) const;
     /// The fourteen values of the last statistics event, or nullopt when none was sent.
     std::optional<Json> lastStatisticsEvent() const;
     /// The texts of the host's tips box, in the order shown (absent texts as null).

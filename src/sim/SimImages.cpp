@@ -110,4 +110,8 @@ tk::BitmapPtr SimImages::safeDecodeStream(const std::string& path, int width, in
     return bitmap;
 }
 
+// Out of line: an inline constructor makes every including file instantiate the destructors of
+// the members (and the class's own, through its virtual table).
+SimImages::SimImages(SimHost& host) : host_(&host) {}
+
 }  // namespace sim

@@ -20,7 +20,7 @@ class SimHost;
 
 class SimImages final : public opsui::host::GeneralUtils, public opsui::host::ImageUtil {
 public:
-    explicit SimImages(SimHost& host) : host_(&host) {}
+    explicit SimImages(SimHost& host);
 
     /// Adds or replaces pictures by address.
     void addImages(const std::map<std::string, NetworkImage>& images);

@@ -9,4 +9,8 @@ opsui::host::Value SimModuleCalls::callByName(const std::string& name, std::vect
     return result ? *result : opsui::host::Value();
 }
 
+// Out of line: an inline constructor makes every including file instantiate the destructors of
+// the members (and the class's own, through its virtual table).
+SimModuleCalls::SimModuleCalls(SimHost& host) : host_(&host) {}
+
 }  // namespace sim

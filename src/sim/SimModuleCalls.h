@@ -11,7 +11,7 @@ class SimHost;
 class SimModuleCalls final : public opsui::host::NamedFunctions {
 public:
     /// The host must outlive it.
-    explicit SimModuleCalls(SimHost& host) : host_(&host) {}
+    explicit SimModuleCalls(SimHost& host);
     opsui::host::Value callByName(const std::string& name, std::vector<opsui::host::Value> args) override;
 
 private:

@@ -103,4 +103,8 @@ void SimReporters::stopLoading() {
     host_->record("ActiveDialogUtil.stopLoading", [&] { return Json::array(); });
 }
 
+// Out of line: an inline constructor makes every including file instantiate the destructors of
+// the members (and the class's own, through its virtual table).
+SimReporters::SimReporters(SimHost& host) : host_(&host) {}
+
 }  // namespace sim

@@ -20,7 +20,7 @@ class SimReporters final : public opsui::host::ReportUtil,
                            public opsui::host::TivoranCallBack,
                            public opsui::host::ActiveDialogUtil {
 public:
-    explicit SimReporters(SimHost& host) : host_(&host) {}
+    explicit SimReporters(SimHost& host);
 
     void sdkReport(const opsui::host::Text& text, int type, int result) override;
     void errorReport(const opsui::host::Text& text, int code) override;

@@ -80,4 +80,8 @@ void SimRequests::deliver(const Answer& a) {
             Value(host_->environment().resourceDir().string())});
 }
 
+// Out of line: an inline constructor makes every including file instantiate the destructors of
+// the members (and the class's own, through its virtual table).
+SimRequests::SimRequests(SimHost& host) : host_(&host) {}
+
 }  // namespace sim

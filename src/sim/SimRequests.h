@@ -17,7 +17,7 @@ class SimHost;
 
 class SimRequests final : public opsui::host::DataAllRequest, public opsui::host::TivoranPay {
 public:
-    explicit SimRequests(SimHost& host) : host_(&host) {}
+    explicit SimRequests(SimHost& host);
 
     /// Adds scripted answers after those already held (the fixture's).
     void addAnswers(const std::vector<Answer>& answers);

@@ -47,6 +47,10 @@ Transcript::Transcript(const tk::Looper& looper) : looper_(&looper) {}
 
 Transcript::~Transcript() { closeStream(); }
 
+void Transcript::unwantedCall(std::string_view name) { hostCall(name, Json()); }
+
+void Transcript::setLineListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+
 std::string Transcript::format(const Json& value) {
     std::string out;
     formatTo(value, out);

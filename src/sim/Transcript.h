@@ -49,7 +49,8 @@ public:
     template <class MakeArgs>
         requires std::is_invocable_r_v<Json, MakeArgs&>
     void hostCall(std::string_view name, MakeArgs&& makeArgs) {
-        hostCall(name, wantsLines() ? Json(makeArgs()) : Json());
+        if (!wantsLines()) return unwantedCall(name);
+        hostCall(name, Json(makeArgs()));
     }
     void console(const std::string& line);
     /// An answer the host delivers, before the calls it causes.
@@ -90,7 +91,7 @@ public:
     /// Every held line as transcript.jsonl text, each ending in a line break (none for a null).
     std::string text() const;
     /// Called with each line's text as it is recorded (without the line break).
-    void setLineListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+    void setLineListener(std::function<void(const std::string&)> listener);
 
     /// Whether every line is held (the default) or only the escaped errors. A host whose lines
     /// nobody reads may stop holding them: while nothing streams or listens either, every other
@@ -108,6 +109,9 @@ private:
         void operator()(std::FILE* f) const;
     };
 
+    // A host call whose args nobody reads, recorded with null args. Out of line, as the JSON
+    // value it makes would otherwise be instantiated in every file including this header.
+    void unwantedCall(std::string_view name);
     void add(Json line);
     void writeLine(const Json& line);
     Json head() const;

@@ -75,8 +75,8 @@ struct DisplayList {
     void add(Op op) {
         ops.emplace_back(std::move(op));
     }
-    void save() { ops.emplace_back(SaveOp{}); }
-    void restore() { ops.emplace_back(RestoreOp{}); }
+    void save();
+    void restore();
 };
 
 }  // namespace tk

@@ -4,6 +4,8 @@
 
 namespace tk {
 
+Resources::Resources() : tables_(std::make_shared<Tables>()) {}
+
 Resources::Tables& Resources::own() {
     if (tables_.use_count() > 1) {
         tables_ = std::make_shared<Tables>(*tables_);

@@ -31,6 +31,8 @@ public:
     using DrawableFactory = std::function<DrawablePtr()>;
     using AnimationFactory = std::function<AnimationPtr()>;
 
+    Resources();  // out of line, so that the tables' making is instantiated once
+
     /// The identifier of `name` of `kind` ("drawable", "anim", "style") in `package`; 0 if absent.
     int getIdentifier(std::string_view name, std::string_view kind, std::string_view package) const;
 
@@ -88,7 +90,7 @@ private:
     Tables& own();
 
     std::string package_ = "com.tivoran.vopel";
-    std::shared_ptr<Tables> tables_ = std::make_shared<Tables>();
+    std::shared_ptr<Tables> tables_;
 };
 
 }  // namespace tk

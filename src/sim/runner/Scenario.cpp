@@ -14,6 +14,8 @@
 
 namespace sim {
 
+CallStep::CallStep() : args(Json::array()) {}
+
 namespace {
 
 using Keys = std::vector<std::string>;

@@ -54,8 +54,9 @@ constexpr const char* nameOf(const std::array<std::pair<const char*, E>, N>& nam
 }
 
 struct CallStep {
+    CallStep();  // out of line: the empty list's making is the JSON library's, instantiated once
     std::string name;
-    Json args = Json::array();
+    Json args;
     bool contextAbsent = false;
     bool resourceDirAbsent = false;
 };
