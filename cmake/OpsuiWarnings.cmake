@@ -37,6 +37,13 @@ function(opsui_library name)
   opsui_library_debug_info(${name})
 endfunction()
 
+# Flags held in a cache variable (a list as typed on a command line), given to a target in a
+# RelWithDebInfo build only.
+function(opsui_relwithdebinfo_options target variable)
+  separate_arguments(flags NATIVE_COMMAND "${${variable}}")
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
+endfunction()
+
 # The debug information of the tests' and benchmarks' own files in a RelWithDebInfo build (the
 # dev preset): line tables, so failures and backtraces name their lines, as in the libraries they
 # test (OPSUI_LIBRARY_DEBUG_FLAGS below). Full information on the test files nearly doubles their compile
@@ -45,8 +52,7 @@ endfunction()
 set(OPSUI_TEST_DEBUG_FLAGS "-g1" CACHE STRING "Debug flags of the test and benchmark files in RelWithDebInfo builds")
 
 function(opsui_test_debug_info target)
-  separate_arguments(flags NATIVE_COMMAND "${OPSUI_TEST_DEBUG_FLAGS}")
-  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
+  opsui_relwithdebinfo_options(${target} OPSUI_TEST_DEBUG_FLAGS)
 endfunction()
 
 # The debug information of the libraries, the C interface's objects and opsui-sim in a
@@ -59,8 +65,7 @@ endfunction()
 set(OPSUI_LIBRARY_DEBUG_FLAGS "-g1" CACHE STRING "Debug flags of the libraries and programs in RelWithDebInfo builds")
 
 function(opsui_library_debug_info target)
-  separate_arguments(flags NATIVE_COMMAND "${OPSUI_LIBRARY_DEBUG_FLAGS}")
-  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
+  opsui_relwithdebinfo_options(${target} OPSUI_LIBRARY_DEBUG_FLAGS)
 endfunction()
 
 # Files that held a compiler past 600 MB at -O2 -g, the most a shared machine's job may take:
@@ -78,8 +83,7 @@ endfunction()
 set(OPSUI_TEST_OPT_FLAGS "-Og" CACHE STRING "Optimisation of the test files in RelWithDebInfo builds")
 
 function(opsui_test_optimisation target)
-  separate_arguments(flags NATIVE_COMMAND "${OPSUI_TEST_OPT_FLAGS}")
-  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${flags}>")
+  opsui_relwithdebinfo_options(${target} OPSUI_TEST_OPT_FLAGS)
 endfunction()
 
 # Headers every file of a test target would otherwise parse on its own: GoogleTest and the
