@@ -19,6 +19,17 @@ function(opsui_warnings target)
   endif()
 endfunction()
 
+# The heaviest targets compile their files a few at a time, each batch in one compiler, so that the
+# templates the files share (the JSON library, GoogleTest, the host's records and views) are
+# instantiated and optimised once a batch instead of once a file. BATCH keeps each compiler near
+# the time of the slowest single files, so the build stays as parallel as before.
+# -DOPSUI_UNITY_BUILD=OFF compiles each file alone, which rebuilds faster after touching one file.
+function(opsui_unity_build target batch)
+  if(OPSUI_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
+
 # A library made of every .cpp below its folder, with includes absolute from src/.
 function(opsui_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
