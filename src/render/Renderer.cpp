@@ -1,8 +1,5 @@
 #include "render/Renderer.h"
 
-// Before glib's headers: glib defines TRUE as a macro, which the toolkit uses as a name.
-#include "toolkit/WindowManager.h"
-
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -17,6 +14,7 @@
 #include "render/PngWriter.h"
 #include "render/ScaledPictureCache.h"
 #include "render/TextLayoutCache.h"
+#include "toolkit/WindowManager.h"
 
 namespace render {
 
