@@ -17,6 +17,8 @@
 
 namespace tk {
 namespace {
+// The node ids (A, B, ...) and the cases are this file's own where test files are compiled together.
+namespace layout_test {
 
 namespace R = RelativeRule;
 
@@ -455,5 +457,6 @@ TEST_F(LayoutTable, params_made_for_another_container_keep_only_sizes_and_margin
     runCase(Case{"frame params in a row", root, MeasureSpec::exactly(100), MeasureSpec::exactly(100)}, env.context);
 }
 
+}  // namespace layout_test
 }  // namespace
 }  // namespace tk
