@@ -17,7 +17,7 @@
 
 namespace tk {
 namespace {
-// The node ids (A, B, ...) and the cases are this file's own where test files are compiled together.
+// This file's node ids (A, B, ...) and cases, apart from the test files compiled in one with it.
 namespace layout_test {
 
 namespace R = RelativeRule;
