@@ -4,16 +4,12 @@
 
 namespace render {
 
-namespace {
+BitmapSurfaceCache::~BitmapSurfaceCache() { clear(); }
 
-std::size_t surfaceBytes(cairo_surface_t* surface) {
+std::size_t BitmapSurfaceCache::surfaceBytes(cairo_surface_t* surface) {
     return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
         static_cast<std::size_t>(cairo_image_surface_get_height(surface));
 }
-
-}  // namespace
-
-BitmapSurfaceCache::~BitmapSurfaceCache() { clear(); }
 
 void BitmapSurfaceCache::clear() {
     for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);

@@ -32,6 +32,8 @@ public:
     static cairo_surface_t* toSurface(const tk::Bitmap& bitmap);
     /// The surface's pixels as a straight-alpha bitmap.
     static tk::Bitmap toBitmap(cairo_surface_t* surface);
+    /// The bytes an image surface's pixels take.
+    static std::size_t surfaceBytes(cairo_surface_t* surface);
 
 private:
     struct Entry {

@@ -12,11 +12,6 @@ namespace render {
 
 namespace {
 
-void setColor(cairo_t* cr, tk::ColorInt c) {
-    cairo_set_source_rgba(cr, tk::Color::red(c) / 255.0, tk::Color::green(c) / 255.0,
-        tk::Color::blue(c) / 255.0, tk::Color::alpha(c) / 255.0);
-}
-
 void rectangle(cairo_t* cr, const tk::RectF& r) {
     cairo_rectangle(cr, r.left, r.top, r.width(), r.height());
 }
@@ -29,6 +24,11 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
+
+void DisplayListPainter::setColor(cairo_t* cr, tk::ColorInt c) {
+    cairo_set_source_rgba(cr, tk::Color::red(c) / 255.0, tk::Color::green(c) / 255.0,
+        tk::Color::blue(c) / 255.0, tk::Color::alpha(c) / 255.0);
+}
 
 DisplayListPainter::DisplayListPainter(cairo_t* cr, BitmapSurfaceCache& bitmaps, std::vector<ScreenMarker>* markers,
     ScaledPictureCache* scaled, TextLayoutCache* layouts, bool unclipped)

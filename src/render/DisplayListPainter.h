@@ -45,6 +45,8 @@ public:
         const tk::Insets& edges, const tk::RectF& dst, ScaledPictureCache* scaled = nullptr,
         const tk::BitmapPtr& picture = nullptr, bool boxClips = false);
     static void drawTextRun(cairo_t* cr, const tk::TextRunOp& run, TextLayoutCache* layouts = nullptr);
+    /// Makes a toolkit colour the source of what `cr` draws next.
+    static void setColor(cairo_t* cr, tk::ColorInt c);
 
 private:
     struct Frame {

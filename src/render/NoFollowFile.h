@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace render {
@@ -13,6 +14,12 @@ namespace render {
 std::FILE* openForWriting(const std::filesystem::path& path);
 /// Opens `path` for reading ("rb"); nullptr when it cannot or when the name is a symbolic link.
 std::FILE* openForReading(const std::filesystem::path& path);
+
+/// Closes a file that a std::unique_ptr owns.
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 /// The real path of `relative` below `folder`, every link in the part that exists followed;
 /// nullopt when it leaves the folder's own real path or is the folder itself.

@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "render/NoFollowFile.h"
 #include "render/PngWriter.h"
 
 namespace render {
@@ -18,11 +19,6 @@ namespace {
 
 constexpr png_uint_32 kMaxSide = 16384;
 constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;  // 256 MiB of pixels
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 

@@ -31,10 +31,6 @@ constexpr int MAX_WIDTH = 1 << 20;
 constexpr int MIN_STRIP_ROWS = 24;
 constexpr unsigned MAX_STRIPS = 48;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // Pixels as 32-bit ARGB words, row by row.
 struct Rows {
     const unsigned char* data;
@@ -301,7 +297,7 @@ bool PngWriter::encodeToFile(const unsigned char* data, std::ptrdiff_t stride, i
     bool premultiplied, const std::filesystem::path& path) {
     if (width <= 0 || height <= 0 || width > MAX_WIDTH) return false;
     // A symbolic link at the name is refused, never written through.
-    std::unique_ptr<std::FILE, FileCloser> file(openForWriting(path));
+    FilePtr file(openForWriting(path));
     if (!file) return false;
     const bool ok = encodeTo(file_, data, stride, width, height, premultiplied) &&
         std::fwrite(file_.data(), 1, file_.size(), file.get()) == file_.size();

@@ -1,8 +1,5 @@
 #include "render/Renderer.h"
 
-// Before glib's headers: glib defines TRUE as a macro, which the toolkit uses as a name.
-#include "toolkit/WindowManager.h"
-
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -17,6 +14,7 @@
 #include "render/PngWriter.h"
 #include "render/ScaledPictureCache.h"
 #include "render/TextLayoutCache.h"
+#include "toolkit/WindowManager.h"
 
 namespace render {
 
@@ -28,11 +26,6 @@ constexpr tk::ColorInt kLabelBackground = 0xCC000000;
 constexpr tk::ColorInt kLabelText = 0xFFFFFFFF;
 constexpr float kLabelSizePx = 10;
 
-void setColor(cairo_t* cr, tk::ColorInt c) {
-    cairo_set_source_rgba(cr, tk::Color::red(c) / 255.0, tk::Color::green(c) / 255.0,
-        tk::Color::blue(c) / 255.0, tk::Color::alpha(c) / 255.0);
-}
-
 void drawMarkers(cairo_t* cr, const std::vector<ScreenMarker>& markers) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -42,7 +35,7 @@ void drawMarkers(cairo_t* cr, const std::vector<ScreenMarker>& markers) {
         // Half-pixel offsets put a one-pixel line exactly on a pixel row of an aligned view.
         for (const auto& p : m.corners) cairo_line_to(cr, std::floor(p.x) + 0.5, std::floor(p.y) + 0.5);
         cairo_close_path(cr);
-        setColor(cr, m.id >= 0 ? kMarkerWithId : kMarkerWithoutId);
+        DisplayListPainter::setColor(cr, m.id >= 0 ? kMarkerWithId : kMarkerWithoutId);
         cairo_stroke(cr);
     }
     // Labels after every outline, so no outline crosses a label.
@@ -55,10 +48,10 @@ void drawMarkers(cairo_t* cr, const std::vector<ScreenMarker>& markers) {
         pango_layout_set_text(layout, label.c_str(), -1);
         PangoRectangle logical{};
         pango_layout_get_pixel_extents(layout, nullptr, &logical);
-        setColor(cr, kLabelBackground);
+        DisplayListPainter::setColor(cr, kLabelBackground);
         cairo_rectangle(cr, std::floor(x) + 1, std::floor(y) + 1, logical.width + 2, logical.height);
         cairo_fill(cr);
-        setColor(cr, kLabelText);
+        DisplayListPainter::setColor(cr, kLabelText);
         cairo_move_to(cr, std::floor(x) + 2, std::floor(y) + 1);
         pango_cairo_show_layout(cr, layout);
         g_object_unref(layout);
@@ -104,7 +97,7 @@ void Renderer::drawFrame(const std::vector<Layer>& layers, int width, int height
 
     // The whole frame is painted over, so nothing of the previous frame shows through.
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setColor(cr, options_.clearColor);
+    DisplayListPainter::setColor(cr, options_.clearColor);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 

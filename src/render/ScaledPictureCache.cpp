@@ -11,15 +11,11 @@
 #endif
 
 #include "render/BandPool.h"
+#include "render/BitmapSurfaceCache.h"
 
 namespace render {
 
 namespace {
-
-std::size_t surfaceBytes(cairo_surface_t* surface) {
-    return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
-        static_cast<std::size_t>(cairo_image_surface_get_height(surface));
-}
 
 void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
 
@@ -351,14 +347,14 @@ ScaledPictureCache::Entry* ScaledPictureCache::make(const Key& key, const tk::Bi
 
     recent_.push_front(key);
     auto it = entries_.emplace(key, Entry{picture, pixels, (alphas >> 24) == 0xFF, recent_.begin(), frame_}).first;
-    bytes_ += surfaceBytes(pixels);
+    bytes_ += BitmapSurfaceCache::surfaceBytes(pixels);
     seen_.erase(key);
     ++stats_.made;
     return &it->second;
 }
 
 void ScaledPictureCache::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
-    bytes_ -= surfaceBytes(it->second.pixels);
+    bytes_ -= BitmapSurfaceCache::surfaceBytes(it->second.pixels);
     cairo_surface_destroy(it->second.pixels);
     recent_.erase(it->second.recent);
     entries_.erase(it);

@@ -30,7 +30,7 @@ inline constexpr int CENTER_HORIZONTAL = 14;
 inline constexpr int CENTER_VERTICAL = 15;
 inline constexpr int COUNT = 16;
 /// The value of a rule that takes no anchor; 0 means the rule is not set.
-inline constexpr int TRUE = -1;
+inline constexpr int ON = -1;
 }  // namespace RelativeRule
 
 struct LayoutParams {
@@ -43,13 +43,13 @@ struct LayoutParams {
     Insets margins;
     int gravity = -1;  // layout gravity in linear and frame containers; -1 = none
     float weight = 0;  // linear containers
-    std::array<int, RelativeRule::COUNT> rules{};  // anchor id, RelativeRule::TRUE, or 0
+    std::array<int, RelativeRule::COUNT> rules{};  // anchor id, RelativeRule::ON, or 0
     bool alignWithParentIfMissing = false;
 
     LayoutParams() = default;
     LayoutParams(float w, float h, Kind k = Kind::Plain) : kind(k), width(w), height(h) {}
 
-    void addRule(int verb, int anchor = RelativeRule::TRUE) { rules.at(static_cast<std::size_t>(verb)) = anchor; }
+    void addRule(int verb, int anchor = RelativeRule::ON) { rules.at(static_cast<std::size_t>(verb)) = anchor; }
     void removeRule(int verb) { rules.at(static_cast<std::size_t>(verb)) = 0; }
     int rule(int verb) const { return rules.at(static_cast<std::size_t>(verb)); }
     void setMargins(float left, float top, float right, float bottom) { margins = {left, top, right, bottom}; }

@@ -11,7 +11,7 @@ namespace tk {
 namespace {
 
 constexpr float FLING_DISTANCE_DP = 25;
-constexpr float MIN_FLING_VELOCITY_DP = 400;  // dp per second
+constexpr float MIN_PAGE_FLING_VELOCITY_DP = 400;  // dp per second
 constexpr float CLOSE_ENOUGH_DP = 2;
 
 float distanceInfluenceForSnapDuration(float f) {
@@ -472,7 +472,7 @@ void ViewPager::performDrag(float x) {
 int ViewPager::determineTargetPage(int currentPage, float pageOffset, float velocity, float deltaX) const {
     const auto& m = context().displayMetrics();
     int target = 0;
-    if (std::abs(deltaX) > m.dpToPx(FLING_DISTANCE_DP) && std::abs(velocity) > m.dpToPx(MIN_FLING_VELOCITY_DP)) {
+    if (std::abs(deltaX) > m.dpToPx(FLING_DISTANCE_DP) && std::abs(velocity) > m.dpToPx(MIN_PAGE_FLING_VELOCITY_DP)) {
         target = velocity > 0 ? currentPage : currentPage + 1;
     } else {
         // Dragging forward needs 60 % of the next page in view; back, 60 % of the previous one.

@@ -21,11 +21,11 @@
 
 namespace viewer {
 
-namespace {
+// The types ViewerServer::Impl holds are named outside the anonymous namespace: once this file is
+// compiled merged with others, GCC reports a class member whose type is file-local.
+namespace server {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int WORKERS = 4;
 
 // A connection whose request is still arriving.
 struct Pending {
@@ -45,6 +45,16 @@ struct Job {
     ApiRequest request{};
     std::optional<ApiResponse> refusal{};
 };
+
+}  // namespace server
+
+namespace {
+
+using server::Clock;
+using server::Job;
+using server::Pending;
+
+constexpr int WORKERS = 4;
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

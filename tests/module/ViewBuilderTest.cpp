@@ -119,7 +119,7 @@ TEST_F(ViewBuilderTest, the_tree_is_made_attached_in_order_scaled_and_its_handle
     EXPECT_FLOAT_EQ(icon.height, static_cast<float>(s.RelaLayoutHeight(27)));
     EXPECT_FLOAT_EQ(icon.margins.left, static_cast<float>(s.marginLeftTen(10)));
     EXPECT_FLOAT_EQ(icon.margins.top, static_cast<float>(s.marginLeftTen(-5)));
-    EXPECT_EQ(icon.rule(ALIGN_PARENT_RIGHT), TRUE);
+    EXPECT_EQ(icon.rule(ALIGN_PARENT_RIGHT), ON);
     const tk::LayoutParams& box = *v.box->layoutParams();
     EXPECT_EQ(box.width, WRAP_CONTENT);
     EXPECT_EQ(box.rule(BELOW), 7);

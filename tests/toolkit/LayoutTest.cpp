@@ -17,6 +17,8 @@
 
 namespace tk {
 namespace {
+// This file's node ids (A, B, ...) and cases, apart from the test files compiled in one with it.
+namespace layout_test {
 
 namespace R = RelativeRule;
 
@@ -157,12 +159,12 @@ std::vector<Case> relativeCases() {
     };
 
     cases.push_back(exact400x300(container(NodeKind::Relative, pad10, {
-        leaf(A, size(100, 50, {{R::ALIGN_PARENT_LEFT, R::TRUE}, {R::ALIGN_PARENT_TOP, R::TRUE}}, {5, 5, 5, 5}),
+        leaf(A, size(100, 50, {{R::ALIGN_PARENT_LEFT, R::ON}, {R::ALIGN_PARENT_TOP, R::ON}}, {5, 5, 5, 5}),
             RectF{15, 15, 115, 65}),
         leaf(B, size(80, 40, {{R::RIGHT_OF, A}, {R::ALIGN_TOP, A}}, {8, 0, 0, 0}), RectF{128, 15, 208, 55}),
-        leaf(C, size(50, 50, {{R::CENTER_IN_PARENT, R::TRUE}}, {20, 20, 20, 20}), RectF{175, 125, 225, 175}),
+        leaf(C, size(50, 50, {{R::CENTER_IN_PARENT, R::ON}}, {20, 20, 20, 20}), RectF{175, 125, 225, 175}),
         leaf(D, size(MATCH_PARENT, 30, {{R::BELOW, A}}, {0, 4, 0, 0}), RectF{10, 74, 390, 104}),
-        leaf(E, size(60, 20, {{R::ALIGN_PARENT_RIGHT, R::TRUE}, {R::ALIGN_PARENT_BOTTOM, R::TRUE}}, {0, 0, -10, 0}),
+        leaf(E, size(60, 20, {{R::ALIGN_PARENT_RIGHT, R::ON}, {R::ALIGN_PARENT_BOTTOM, R::ON}}, {0, 0, -10, 0}),
             RectF{340, 270, 400, 290}),
         leaf(F, size(WRAP_CONTENT, 20, {{R::RIGHT_OF, A}, {R::LEFT_OF, E}}), RectF{120, 10, 340, 30}),
         leaf(G, size(300, 20, {{R::RIGHT_OF, A}}), RectF{120, 10, 390, 30}),
@@ -190,43 +192,43 @@ std::vector<Case> relativeCases() {
 
     cases.push_back(exact400x300(container(NodeKind::Relative, {}, {
         leaf(A, size(50, 20, {{R::LEFT_OF, B}, {R::ALIGN_BOTTOM, B}}), RectF{250, 280, 300, 300}),
-        leaf(B, size(100, 20, {{R::ALIGN_PARENT_RIGHT, R::TRUE}, {R::ALIGN_PARENT_BOTTOM, R::TRUE}}),
+        leaf(B, size(100, 20, {{R::ALIGN_PARENT_RIGHT, R::ON}, {R::ALIGN_PARENT_BOTTOM, R::ON}}),
             RectF{300, 280, 400, 300}),
     }), "a child may refer to a later sibling: rules run in dependency order"));
 
     cases.push_back(exact400x300(container(NodeKind::Relative, {}, {
-        leaf(A, size(100, 20, {{R::ALIGN_PARENT_LEFT, R::TRUE}, {R::ALIGN_PARENT_RIGHT, R::TRUE}},
+        leaf(A, size(100, 20, {{R::ALIGN_PARENT_LEFT, R::ON}, {R::ALIGN_PARENT_RIGHT, R::ON}},
                         {7, 0, 3, 0}), RectF{7, 0, 397, 20}),
-        leaf(B, size(100, 20, {{R::ALIGN_PARENT_RIGHT, R::TRUE}, {R::RIGHT_OF, A}}, {10, 0, 0, 0}),
+        leaf(B, size(100, 20, {{R::ALIGN_PARENT_RIGHT, R::ON}, {R::RIGHT_OF, A}}, {10, 0, 0, 0}),
             RectF{410, 0, 410, 20}),
-        leaf(C, size(50, 20, {{R::RIGHT_OF, A}, {R::ALIGN_LEFT, A}, {R::ALIGN_PARENT_LEFT, R::TRUE}}),
+        leaf(C, size(50, 20, {{R::RIGHT_OF, A}, {R::ALIGN_LEFT, A}, {R::ALIGN_PARENT_LEFT, R::ON}}),
             RectF{0, 0, 50, 20}),
     }), "later rules overwrite an edge; crossed edges give zero width at the left edge"));
 
     cases.push_back(Case{"wrap content: centred and bottom-aligned children are placed again", container(
         NodeKind::Relative, {0, 0, 0, 4}, {
             leaf(A, size(200, 80), RectF{0, 0, 200, 80}),
-            leaf(B, size(50, 50, {{R::CENTER_IN_PARENT, R::TRUE}}, {9, 9, 9, 9}), RectF{75, 125, 125, 175}),
-            leaf(C, size(40, 40, {{R::ALIGN_PARENT_BOTTOM, R::TRUE}}, {0, 0, 0, 10}), RectF{0, 256, 40, 296}),
+            leaf(B, size(50, 50, {{R::CENTER_IN_PARENT, R::ON}}, {9, 9, 9, 9}), RectF{75, 125, 125, 175}),
+            leaf(C, size(40, 40, {{R::ALIGN_PARENT_BOTTOM, R::ON}}, {0, 0, 0, 10}), RectF{0, 256, 40, 296}),
         }), MeasureSpec::atMost(400), MeasureSpec::atMost(300)});
 
     cases.push_back(Case{"wrap content without bottom rules keeps the children where they were", container(
         NodeKind::Relative, {}, {
             leaf(A, size(200, 80), RectF{0, 0, 200, 80}),
-            leaf(B, size(60, 20, {{R::ALIGN_PARENT_RIGHT, R::TRUE}}), RectF{340, 0, 400, 20}),
+            leaf(B, size(60, 20, {{R::ALIGN_PARENT_RIGHT, R::ON}}), RectF{340, 0, 400, 20}),
         }), MeasureSpec::atMost(400), MeasureSpec::atMost(300)});
 
     // The activities panel: a 935 x 574 design panel scaled by 1.6875 centred on a 1920 x 1080
     // screen, its title bar, and the close button hung over the bar's corner by negative margins.
     const float k = 1.6875f;
     Node panel = container(NodeKind::Relative, {}, {
-        leaf(A, size(926 * k, 70 * k, {{R::ALIGN_PARENT_TOP, R::TRUE}}, {4 * k, 0, 0, 0}),
+        leaf(A, size(926 * k, 70 * k, {{R::ALIGN_PARENT_TOP, R::ON}}, {4 * k, 0, 0, 0}),
             RectF{6.75f, 0, 6.75f + 1562.625f, 118.125f}),
         leaf(B, size(76 * k, 76 * k, {{R::ALIGN_LEFT, A}, {R::ALIGN_TOP, A}}, {-15 * k, -5 * k, 0, 0}),
             RectF{-18.5625f, -8.4375f, -18.5625f + 128.25f, -8.4375f + 128.25f}),
     });
     panel.id = 10;
-    panel.params = size(935 * k, 574 * k, {{R::CENTER_IN_PARENT, R::TRUE}});
+    panel.params = size(935 * k, 574 * k, {{R::CENTER_IN_PARENT, R::ON}});
     panel.expect = RectF{171.09375f, 55.6875f, 171.09375f + 1577.8125f, 55.6875f + 968.625f};
     cases.push_back(Case{"scaled panel centred on the screen, close button over the bar's corner",
         container(NodeKind::Relative, {}, {panel}), MeasureSpec::exactly(1920), MeasureSpec::exactly(1080)});
@@ -455,5 +457,6 @@ TEST_F(LayoutTable, params_made_for_another_container_keep_only_sizes_and_margin
     runCase(Case{"frame params in a row", root, MeasureSpec::exactly(100), MeasureSpec::exactly(100)}, env.context);
 }
 
+}  // namespace layout_test
 }  // namespace
 }  // namespace tk

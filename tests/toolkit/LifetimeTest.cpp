@@ -14,9 +14,9 @@
 
 namespace {
 
-class PlainRows : public tk::Adapter {
+class FramedRows : public tk::Adapter {
 public:
-    explicit PlainRows(tk::Context& context) : context_(context) {}
+    explicit FramedRows(tk::Context& context) : context_(context) {}
     int count() const override { return 500; }
     tk::ViewPtr view(int, tk::ViewPtr convertView, tk::ViewGroup&) override {
         if (convertView) return convertView;
@@ -55,7 +55,7 @@ TEST(LifetimeTest, a_dropped_screen_with_list_pager_dialog_and_toast_leaves_no_v
     {
         auto screen = std::make_shared<tk::FrameLayout>(h.context);
         auto list = std::make_shared<tk::ListView>(h.context);
-        list->setAdapter(std::make_shared<PlainRows>(h.context));
+        list->setAdapter(std::make_shared<FramedRows>(h.context));
         screen->addView(list, tk::LayoutParams{400, 600, tk::LayoutParams::Kind::Frame});
         auto pager = std::make_shared<tk::ViewPager>(h.context);
         pager->setAdapter(std::make_shared<PageViews>(h.context));

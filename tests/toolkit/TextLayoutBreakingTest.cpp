@@ -34,7 +34,7 @@ std::vector<std::string> linesOf(const std::string& text, float width, bool sing
     return out;
 }
 
-struct Case {
+struct BreakingCase {
     const char* what;
     std::string text;
     float width;
@@ -42,7 +42,7 @@ struct Case {
 };
 
 TEST(TextLayoutBreakingTest, game_texts_break_where_the_phone_breaks_them) {
-    const Case cases[] = {
+    const BreakingCase cases[] = {
         // An opening bracket never ends a line, a closing one never starts one.
         {"brackets", "〖每日任务〗完成可领取钻石×20。", 50, {"〖每日任", "务〗完成可", "领取钻石", "×20。"}},
         {"corner brackets", "点击「领取」按钮", 30, {"点击", "「领", "取」按", "钮"}},

@@ -23,7 +23,7 @@ namespace {
 
 const char* const kDir = "/usr/share/unicode/";
 
-struct Case {
+struct ConformanceCase {
     int line = 0;
     std::vector<char32_t> cps;
     std::vector<bool> breakBefore;  // per position 0..cps.size(): the file's ÷
@@ -32,8 +32,8 @@ struct Case {
 
 // Reads "÷ 0023 × 0308 ÷" lines; cases holding a surrogate (not expressible in UTF-8) are left out
 // and counted in `skipped`.
-std::vector<Case> readCases(const std::string& path, int& skipped) {
-    std::vector<Case> out;
+std::vector<ConformanceCase> readCases(const std::string& path, int& skipped) {
+    std::vector<ConformanceCase> out;
     std::ifstream in(path);
     std::string row;
     int lineNo = 0;
@@ -42,7 +42,7 @@ std::vector<Case> readCases(const std::string& path, int& skipped) {
         ++lineNo;
         const auto hash = row.find('#');
         std::istringstream tokens(row.substr(0, hash));
-        Case c;
+        ConformanceCase c;
         c.line = lineNo;
         std::string t;
         bool surrogate = false;
@@ -116,7 +116,7 @@ const std::vector<KnownDifference> kLineDifferences = {
 };
 
 // A case is outside the tailorings when it holds none of the characters they are about.
-bool touchesTailoring(const Case& c) {
+bool touchesTailoring(const ConformanceCase& c) {
     return std::any_of(c.cps.begin(), c.cps.end(), [](char32_t cp) {
         return cp == 0x00B7 || cp == 0xFF0B || cp == 0xFF0D || cp == 0xFF05 || (cp >= 0xFF10 && cp <= 0xFF19);
     });

@@ -130,7 +130,7 @@ struct DesignInsets {
 /// A placement rule of a relative container: the verb (tk::RelativeRule) and the anchor's view id.
 struct PlacementRule {
     int verb = 0;
-    int anchor = tk::RelativeRule::TRUE;
+    int anchor = tk::RelativeRule::ON;
 };
 
 /// The parent a node's layout parameters are made for; `List` is a list's row, `Frame` the one
