@@ -12,8 +12,8 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
-
+// The view of this id inside a tab, shared as the binder keeps it;
+// null where the tab has no such view.
 tk::ViewPtr itemChild(tk::View& item, int id) {
     tk::View* view = item.findViewById(id);
     return view ? view->shared_from_this() : nullptr;

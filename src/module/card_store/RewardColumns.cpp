@@ -12,8 +12,8 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
-
+// A column holds two slots, the upper and the lower, one reward each; a slot's views are found
+// by their ids in the column the grid built.
 // The ids of a slot's views: container, background, day, picture, claimed overlay, count, button.
 enum SlotView { BACKGROUND, DAY, PICTURE, CLAIMED, COUNT, BUTTON };
 constexpr int UPPER_IDS[6] = {VopelBankCardItemBgID, VopelBankCardItemDayID, VopelBankCardItemImgID,

@@ -13,7 +13,7 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
+using tk::RelativeRule::ALIGN_BOTTOM, tk::RelativeRule::CENTER_HORIZONTAL;
 
 const char* const PANEL_LOG_TAG = "eachPanel";
 const char* const ITEM_FUNCTION = "vopelEachItem";

@@ -14,7 +14,7 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
+using tk::RelativeRule::ALIGN_PARENT_RIGHT, tk::RelativeRule::BELOW, tk::RelativeRule::CENTER_HORIZONTAL;
 
 constexpr double DIAMOND_TENTHS = 10;
 
