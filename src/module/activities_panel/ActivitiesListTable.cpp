@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace activities_list_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -68,9 +70,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace activities_list_table
 
 const ViewTable& activitiesListTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = activities_list_table::makeTable();
     return table;
 }
 

@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace activities_panel_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -92,9 +94,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace activities_panel_table
 
 const ViewTable& activitiesPanelTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = activities_panel_table::makeTable();
     return table;
 }
 

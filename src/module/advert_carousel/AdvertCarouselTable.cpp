@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace advert_carousel_table {
 namespace {
 
 using V = AdvertCarouselViews;
@@ -35,9 +37,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace advert_carousel_table
 
 const ViewTable& advertCarouselTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = advert_carousel_table::makeTable();
     return table;
 }
 

@@ -41,8 +41,8 @@ RewardGroups CardReader::rewardGroups(const host::HostList<host::FlowModel>& flo
     const std::vector<host::FlowModelPtr>& all = *flows;
     groups.reserve(all.size() / 2 + 1);
     for (std::size_t i = 0; i < all.size(); i += 2) {
-        std::vector<host::FlowModelPtr> group{all[i]};
-        if (i + 1 < all.size()) group.push_back(all[i + 1]);
+        const std::size_t end = i + 1 < all.size() ? i + 2 : i + 1;
+        std::vector<host::FlowModelPtr> group(all.begin() + i, all.begin() + end);
         groups.emplace_back(std::move(group));
     }
     return groups;

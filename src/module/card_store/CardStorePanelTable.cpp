@@ -6,6 +6,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace card_store_panel_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -248,13 +250,15 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace card_store_panel_table
 
 const ViewTable& cardStorePanelTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = card_store_panel_table::makeTable();
     return table;
 }
 
 const std::vector<ReleaseStep>& cardStoreContentRelease() {
+    using namespace card_store_panel_table;
     static const std::vector<ReleaseStep> steps = {
         {handle<&V::shade>(), Release::ClearBitmap},
         {handle<&V::rulesStrip>(), Release::ClearBitmap},
@@ -277,6 +281,7 @@ const std::vector<ReleaseStep>& cardStoreContentRelease() {
 }
 
 void placeOnScreen(const Scaling& s, const CardStorePanelViews& views) {
+    using namespace card_store_panel_table;
     views.closeButton->layoutParamsOrDefault().margins.left =
         static_cast<float>((s.screenWidth() - s.marginLeftTen(CLOSE_SPAN)) / 2);
     const double closeHeight = s.marginLeftTen(HOME_BACK_HEIGHT);
@@ -285,6 +290,7 @@ void placeOnScreen(const Scaling& s, const CardStorePanelViews& views) {
 }
 
 tk::LayoutParams tabListPlacement(const Scaling& s) {
+    using namespace card_store_panel_table;
     tk::LayoutParams params = s.getRelaLayoutParams(STORE_TAB_LIST_WIDTH, STORE_TITLE_HEIGHT);
     params.addRule(ALIGN_TOP, VopelBankCardLayoutTitleID);
     params.addRule(CENTER_HORIZONTAL);
@@ -292,6 +298,7 @@ tk::LayoutParams tabListPlacement(const Scaling& s) {
 }
 
 tk::LayoutParams gridPlacement(const Scaling& s) {
+    using namespace card_store_panel_table;
     tk::LayoutParams params = s.getRelaLayoutParams(STORE_GRID_WIDTH, STORE_GRID_HEIGHT);
     params.addRule(ALIGN_LEFT, VopelBankCardRightLayoutID);
     params.addRule(ALIGN_TOP, VopelBankCardRightLayoutID);

@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace card_tab_item_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -41,9 +43,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace card_tab_item_table
 
 const ViewTable& cardTabItemTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = card_tab_item_table::makeTable();
     return table;
 }
 

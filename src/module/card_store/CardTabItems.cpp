@@ -12,9 +12,9 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
-
-tk::ViewPtr found(tk::View& item, int id) {
+// The view of this id inside a tab, shared as the binder keeps it;
+// null where the tab has no such view.
+tk::ViewPtr itemChild(tk::View& item, int id) {
     tk::View* view = item.findViewById(id);
     return view ? view->shared_from_this() : nullptr;
 }
@@ -35,8 +35,8 @@ tk::ViewPtr CardTabItems::initBankCardTopItem(tk::Context* context, int position
         if (!context) throw ModuleError("initBankCardTopItem: argument 1 (context) is absent, so no tab can be built");
         tk::ViewPtr item = build(*context, position);
         const ProtectedCall bound = protectedCall([&] {
-            binder_.setBankCardTitleItem(position, selectPosition, card, item, found(*item, VopelBankCardTitleItemImgID),
-                found(*item, VopelBankCardTitleItemRedIconID));
+            binder_.setBankCardTitleItem(position, selectPosition, card, item, itemChild(*item, VopelBankCardTitleItemImgID),
+                itemChild(*item, VopelBankCardTitleItemRedIconID));
         });
         if (!bound.ok) log.plLogError("topTitleListview write ui time set data is faile,faile is:" + bound.error);
         return item;
@@ -44,7 +44,7 @@ tk::ViewPtr CardTabItems::initBankCardTopItem(tk::Context* context, int position
     log.plLogDebug("topTitleListview reuseable ui");
     const ProtectedCall bound = protectedCall([&] {
         binder_.setBankCardTitleItem(position, selectPosition, card, convertView,
-            found(*convertView, VopelBankCardTitleItemImgID), found(*convertView, VopelBankCardTitleItemRedIconID));
+            itemChild(*convertView, VopelBankCardTitleItemImgID), itemChild(*convertView, VopelBankCardTitleItemRedIconID));
     });
     if (!bound.ok) log.plLogError("topTitleListview reuseable ui time set data is faile,faile is:" + bound.error);
     return convertView;

@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace reward_column_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -129,9 +131,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace reward_column_table
 
 const ViewTable& rewardColumnTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = reward_column_table::makeTable();
     return table;
 }
 

@@ -12,8 +12,8 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
-
+// A column holds two slots, the upper and the lower, one reward each; a slot's views are found
+// by their ids in the column the grid built.
 // The ids of a slot's views: container, background, day, picture, claimed overlay, count, button.
 enum SlotView { BACKGROUND, DAY, PICTURE, CLAIMED, COUNT, BUTTON };
 constexpr int UPPER_IDS[6] = {VopelBankCardItemBgID, VopelBankCardItemDayID, VopelBankCardItemImgID,
@@ -21,7 +21,7 @@ constexpr int UPPER_IDS[6] = {VopelBankCardItemBgID, VopelBankCardItemDayID, Vop
 constexpr int LOWER_IDS[6] = {VopelBankItemCardBgID, VopelBankItemCardDayID, VopelBankItemCardImgID,
     VopelBankItemCardGiveBgID, VopelBankItemCardNumberID, VopelBankItemCardButtonID};
 
-tk::ViewPtr found(tk::View& parent, int id) {
+tk::ViewPtr child(tk::View& parent, int id) {
     tk::View* view = parent.findViewById(id);
     return view ? view->shared_from_this() : nullptr;
 }
@@ -37,8 +37,8 @@ tk::ViewPtr RewardColumns::build(tk::Context& context, int position) {
 
 RewardColumnBinder::Slot RewardColumns::slotOf(tk::View& column, bool upper) {
     const int(&ids)[6] = upper ? UPPER_IDS : LOWER_IDS;
-    return {found(column, upper ? VopelBankCardItemLayoutID : VopelBankItemCardLayoutID), found(column, ids[BUTTON]),
-        found(column, ids[CLAIMED]), found(column, ids[DAY]), found(column, ids[COUNT]), found(column, ids[PICTURE])};
+    return {child(column, upper ? VopelBankCardItemLayoutID : VopelBankItemCardLayoutID), child(column, ids[BUTTON]),
+        child(column, ids[CLAIMED]), child(column, ids[DAY]), child(column, ids[COUNT]), child(column, ids[PICTURE])};
 }
 
 tk::ViewPtr RewardColumns::bankCardItemUI(tk::Context* context, int position, tk::ViewPtr convertView,

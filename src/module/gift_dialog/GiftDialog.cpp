@@ -24,7 +24,7 @@ constexpr std::int64_t RING_FADE_MS = 1000;
 constexpr std::int64_t RAYS_MS = 3000;
 constexpr float RAYS_DEGREES = 180;
 
-void show(const tk::ViewPtr& view, bool shown) {
+void showLayer(const tk::ViewPtr& view, bool shown) {
     if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
 }
 
@@ -104,8 +104,8 @@ void GiftDialog::showBackdrop(std::optional<int> drawableId) {
 void GiftDialog::eachSendGiftAnimation(const host::HostList<host::PrizeModel>& get_goods,
     const host::HostList<host::PrizeModel>& exchange_goods) {
     if (!views_.root || !context_) throw ModuleError("eachSendGiftAnimation: the gift dialog is not built");
-    show(views_.panel, false);
-    show(views_.animationLayer, true);
+    showLayer(views_.panel, false);
+    showLayer(views_.animationLayer, true);
     showBackdrop(ctx_->resourceIds().tivoran_each_bg);
 
     // Stopping a running animation reports its end: all are stopped before the new run's
@@ -128,8 +128,8 @@ void GiftDialog::eachSendGiftAnimation(const host::HostList<host::PrizeModel>& g
 void GiftDialog::animationEnded(std::uint64_t run, const host::HostList<host::PrizeModel>& get_goods,
     const host::HostList<host::PrizeModel>& exchange_goods) {
     if (run != run_ || !views_.root) return;
-    show(views_.panel, true);
-    show(views_.animationLayer, false);
+    showLayer(views_.panel, true);
+    showLayer(views_.animationLayer, false);
     showBackdrop(ctx_->resourceIds().tivoran_active_bg);
     binder_.setSendGiftData(get_goods, exchange_goods);
 }

@@ -9,7 +9,7 @@ namespace opsui {
 
 namespace {
 
-void show(const tk::ViewPtr& view, bool shown) {
+void showGoods(const tk::ViewPtr& view, bool shown) {
     if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
 }
 
@@ -19,22 +19,22 @@ void GiftDialogBinder::setSendGiftData(const host::HostList<host::PrizeModel>& g
     const host::HostList<host::PrizeModel>& /*exchange_goods*/) const {
     if (!views_.goodsArea) throw ModuleError("setSendGiftData: the gift dialog is not built");
     if (!get_goods) {
-        show(views_.goodsArea, false);
+        showGoods(views_.goodsArea, false);
         return;
     }
     const std::array<Cell, CELL_COUNT> cells = views_.cells();
-    for (const Cell& cell : cells) show(cell.layout, false);
+    for (const Cell& cell : cells) showGoods(cell.layout, false);
     if (get_goods->empty()) {
-        show(views_.goodsArea, false);
+        showGoods(views_.goodsArea, false);
         return;
     }
-    show(views_.goodsArea, true);
+    showGoods(views_.goodsArea, true);
     // From the last cell to the first; goods after the fourth are not shown.
     for (int position = CELL_COUNT - 1; position >= 0; --position) {
         const auto index = static_cast<std::size_t>(position);
         if (index >= get_goods->size() || !(*get_goods)[index]) continue;
         const Cell& cell = cells.at(index);
-        show(cell.layout, true);
+        showGoods(cell.layout, true);
         fillCell(cell, (*get_goods)[index]);
     }
 }

@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace gift_dialog_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -257,9 +259,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace gift_dialog_table
 
 const ViewTable& giftDialogTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = gift_dialog_table::makeTable();
     return table;
 }
 

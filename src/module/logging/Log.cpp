@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxStackFrames = 9;
 const std::string kHyphens(40, '-');
 
-std::string baseName(std::string_view path) {
+std::string sourceFileName(std::string_view path) {
     auto slash = path.find_last_of('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
@@ -97,7 +97,7 @@ const std::string& Log::sitePrefix(const Site& site) {
     const Key key{site.file_name(), site.function_name(), site.line()};
     auto it = prefixes.find(key);
     if (it == prefixes.end()) {
-        const std::string source = baseName(site.file_name());
+        const std::string source = sourceFileName(site.file_name());
         const std::string function = bareFunctionName(site.function_name());
         it = prefixes.emplace(key, format(" %s :: %-20s (%d): ", source.c_str(), function.c_str(), static_cast<int>(site.line())))
                  .first;

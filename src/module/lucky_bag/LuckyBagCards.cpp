@@ -18,7 +18,7 @@ namespace opsui {
 
 namespace {
 
-const char* const LOG_TAG = "eachPanel";
+const char* const CARDS_LOG_TAG = "eachPanel";
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void LuckyBagCards::confirmed(const host::GoodsModelPtr& goods) {
     // A price that is no price ("nan", a negative amount) is shown empty and never paid.
     if (!Price::read(goods->sRealPrice)) return;
     if (ctx_->events().luckyBagPurchase(shared_->currentRecord, goods)) {
-        host.logger().d(LOG_TAG, "福袋面板点击购买上报结束");
+        host.logger().d(CARDS_LOG_TAG, "福袋面板点击购买上报结束");
     }
     if (host::isEmpty(goods->iGoodsId) || host::isEmpty(goods->sGoodsName) || host::isEmpty(goods->iActionId)) return;
     // The request under way is no longer the store's: its answer must not be taken for a store

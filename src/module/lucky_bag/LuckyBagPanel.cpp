@@ -13,9 +13,9 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
+using tk::RelativeRule::ALIGN_BOTTOM, tk::RelativeRule::CENTER_HORIZONTAL;
 
-const char* const LOG_TAG = "eachPanel";
+const char* const PANEL_LOG_TAG = "eachPanel";
 const char* const ITEM_FUNCTION = "vopelEachItem";
 
 }  // namespace
@@ -61,7 +61,7 @@ void LuckyBagPanel::closeTapped() {
     const std::shared_ptr<tk::Dialog>& dialog = ctx_->dialogs().eachPanelDialog;
     if (!dialog || !dialog->isShowing()) return;
     if (ctx_->events().luckyBagClosed(shared_.currentRecord)) {
-        ctx_->host().logger().d(LOG_TAG, "福袋面板的关闭上报结束");
+        ctx_->host().logger().d(PANEL_LOG_TAG, "福袋面板的关闭上报结束");
     }
     dialog->dismiss();
 }

@@ -10,7 +10,7 @@ namespace opsui {
 
 namespace {
 
-const char* const LOG_TAG = "eachPanel";
+const char* const BINDER_LOG_TAG = "eachPanel";
 constexpr int LIST_WIDTH = static_cast<int>(LUCKY_BAG_LIST_WIDTH);
 constexpr int LIST_DIVIDER = static_cast<int>(LUCKY_BAG_LIST_DIVIDER);
 
@@ -43,7 +43,7 @@ host::HostList<host::GoodsModel> LuckyBagPanelBinder::setEachPanelData(
         views_.goodsList->setLayoutParams(params);
         if (size.divider > 0) views_.goodsList->setDividerWidth(static_cast<float>(s.marginLeftTen(size.divider)));
     } else {
-        ctx_->host().logger().d(LOG_TAG, "eachPaneldata获取到的礼包内容为null");
+        ctx_->host().logger().d(BINDER_LOG_TAG, "eachPaneldata获取到的礼包内容为null");
     }
     return goods;
 }

@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace lucky_bag_panel_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -112,9 +114,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace lucky_bag_panel_table
 
 const ViewTable& luckyBagPanelTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = lucky_bag_panel_table::makeTable();
     return table;
 }
 

@@ -27,7 +27,7 @@ namespace {
 constexpr double RICH_TEXT_SIZE = 13;
 constexpr float RICH_TEXT_EXTRA_SPACING_PX = 2;
 constexpr float RICH_TEXT_SPACING_MULTIPLIER = 1.3f;
-const char* const LOG_TAG = "voPelNoticeInitUI";
+const char* const NOTICE_LOG_TAG = "voPelNoticeInitUI";
 
 std::string text(const host::Text& value) { return value.value_or(""); }
 
@@ -153,7 +153,7 @@ bool NoticePage::isInTime() {
     if (serverTime_ && current_ && !current_->getAct_beg_time().isAbsent() && !current_->getAct_end_time().isAbsent()) {
         const host::TextOrNumber& begin = current_->getAct_beg_time();
         const host::TextOrNumber& end = current_->getAct_end_time();
-        ctx_->host().logger().d(LOG_TAG, "当前时间：" + std::to_string(*serverTime_) + "开始时间" +
+        ctx_->host().logger().d(NOTICE_LOG_TAG, "当前时间：" + std::to_string(*serverTime_) + "开始时间" +
                                                  begin.toText().value_or("") + "结束时间" + end.toText().value_or(""));
         const std::optional<double> from = begin.toNumber();
         const std::optional<double> to = end.toNumber();
@@ -202,7 +202,7 @@ void NoticePage::luckyBagTapped() {
 }
 
 void NoticePage::openLuckyBagPanel() {
-    if (ctx_->events().luckyBagOpened(current_)) ctx_->host().logger().d(LOG_TAG, "福袋上报完成");
+    if (ctx_->events().luckyBagOpened(current_)) ctx_->host().logger().d(NOTICE_LOG_TAG, "福袋上报完成");
     LuckyBagPanelRoutes& panel = *ctx_->screens().luckyBagPanel;
     std::shared_ptr<tk::Dialog>& dialog = ctx_->dialogs().eachPanelDialog;
     if (!dialog) {
@@ -222,7 +222,7 @@ void NoticePage::openLuckyBagPanel() {
 void NoticePage::luckyBagUnavailable(const char* tips) {
     ctx_->host().activeDialogUtil().showTipsDialog(context_, tips);
     if (ctx_->panel().actChannelId && ctx_->events().luckyBagUnavailable()) {
-        ctx_->host().logger().d(LOG_TAG, "福袋打开失败上报完成");
+        ctx_->host().logger().d(NOTICE_LOG_TAG, "福袋打开失败上报完成");
     }
 }
 

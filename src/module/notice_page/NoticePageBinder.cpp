@@ -6,7 +6,8 @@
 
 namespace opsui {
 
-using namespace tk::RelativeRule;
+using tk::RelativeRule::ABOVE, tk::RelativeRule::ALIGN_PARENT_BOTTOM;
+using tk::RelativeRule::ALIGN_PARENT_TOP, tk::RelativeRule::BELOW;
 
 void showView(const tk::ViewPtr& view, bool shown) {
     if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);

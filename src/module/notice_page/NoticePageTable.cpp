@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace notice_page_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -61,9 +63,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace notice_page_table
 
 const ViewTable& noticePageTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = notice_page_table::makeTable();
     return table;
 }
 

@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace reward_screen_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -118,9 +120,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace reward_screen_table
 
 const ViewTable& rewardScreenTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = reward_screen_table::makeTable();
     return table;
 }
 

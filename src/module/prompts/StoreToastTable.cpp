@@ -4,6 +4,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace store_toast_table {
 namespace {
 
 using V = StoreToastViews;
@@ -23,9 +25,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace store_toast_table
 
 const ViewTable& storeToastTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = store_toast_table::makeTable();
     return table;
 }
 

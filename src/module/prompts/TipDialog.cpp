@@ -18,7 +18,7 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
+using tk::RelativeRule::BELOW, tk::RelativeRule::CENTER_HORIZONTAL;
 
 const char* const BUTTON_TEXT = "购买";
 

@@ -14,11 +14,11 @@ namespace opsui {
 
 namespace {
 
-using namespace tk::RelativeRule;
+using tk::RelativeRule::ALIGN_PARENT_RIGHT, tk::RelativeRule::BELOW, tk::RelativeRule::CENTER_HORIZONTAL;
 
 constexpr double DIAMOND_TENTHS = 10;
 
-void show(const tk::ViewPtr& view, bool shown) {
+void showTipPart(const tk::ViewPtr& view, bool shown) {
     if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
 }
 
@@ -35,7 +35,7 @@ double priceNumber(const std::string& price) {
 
 void TipDialogBinder::showButtons(bool cancelShown, bool confirmCentred) {
     const Scaling& s = ctx_->scaling();
-    show(views_.cancel, cancelShown);
+    showTipPart(views_.cancel, cancelShown);
     tk::LayoutParams params = s.getRelaLayoutParams(TIPS_CONFIRM_WIDTH, TIPS_CONFIRM_HEIGHT);
     params.addRule(BELOW, VoPelTipDialogLayoutFirstId);
     params.margins.top = static_cast<float>(s.marginLeftTen(TIP_BUTTON_GAP));
@@ -55,8 +55,8 @@ void TipDialogBinder::requireViews(const char* operation) const {
 
 void TipDialogBinder::showMessage(const std::string& title, const std::string& text) const {
     views_.title->setText(title);
-    show(views_.message, true);
-    show(views_.scroller, false);
+    showTipPart(views_.message, true);
+    showTipPart(views_.scroller, false);
     views_.message->setText(text);
 }
 
@@ -65,8 +65,8 @@ void TipDialogBinder::setUpRules(const host::ResponseActInfoModelPtr& card) {
     log.plLogDebug("进入了新手规则部分");
     requireViews("setBankCardCommonData");
     views_.title->setText("活动规则");
-    show(views_.message, false);
-    show(views_.scroller, true);
+    showTipPart(views_.message, false);
+    showTipPart(views_.scroller, true);
     views_.scroller->scrollTo(0, 0);
     showButtons(false, true);
     std::string period;
@@ -87,8 +87,8 @@ void TipDialogBinder::setUpCreditLow() {
     requireViews("setBankCardCommonData");
     const std::string& origin = ctx_->transactions().ATTEND_ACT_TYPE;
     views_.title->setText("余额不足");
-    show(views_.message, true);
-    show(views_.scroller, false);
+    showTipPart(views_.message, true);
+    showTipPart(views_.scroller, false);
     if (origin == "1") {
         views_.message->setText("钻石不足，去商店逛逛吧！");
         showButtons(true, false);

@@ -5,6 +5,8 @@
 
 namespace opsui {
 
+// The table's names are its own: the other screens' tables, compiled with it, use the same ones.
+namespace tip_dialog_table {
 namespace {
 
 using namespace tk::RelativeRule;
@@ -93,9 +95,10 @@ ViewTable makeTable() {
 }
 
 }  // namespace
+}  // namespace tip_dialog_table
 
 const ViewTable& tipDialogTable() {
-    static const ViewTable table = makeTable();
+    static const ViewTable table = tip_dialog_table::makeTable();
     return table;
 }
 
