@@ -646,7 +646,7 @@ struct ScenarioRunner::Impl {
             const Json& recorded = transcript.at(l);
             auto err = recorded.find("error");
             if (err == recorded.end()) continue;
-            const std::string what = "error in " + recorded.value("call", std::string()) + ": " + err->get<std::string>();
+            const std::string what = "error in " + recorded.at("call").get<std::string>() + ": " + err->get<std::string>();
             escaped += (escaped.empty() ? "" : "; ") + what;
         }
         if (!escaped.empty()) line += "; " + escaped;
