@@ -28,7 +28,7 @@ void requireObject(const Json& j, const std::string& path, std::initializer_list
     }
 }
 
-double readNumber(const Json& j, const std::string& path) {
+double readAnyNumber(const Json& j, const std::string& path) {
     if (!j.is_number()) throw JsonError(path, "expected a number");
     return j.get<double>();
 }
@@ -41,7 +41,7 @@ std::string figure(double v) {
 }
 
 double readInRange(const Json& j, const std::string& path, double min, double max, const char* what = "a number") {
-    const double v = readNumber(j, path);
+    const double v = readAnyNumber(j, path);
     if (!(v >= min && v <= max)) {
         throw JsonError(path, std::string("expected ") + what + " from " + figure(min) + " to " + figure(max) + ", not " + figure(v));
     }

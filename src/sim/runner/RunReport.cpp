@@ -11,7 +11,7 @@ namespace {
 
 std::string esc(const std::string& text) { return MarkupText::escape(text); }
 
-const char* STYLE = R"(
+const char* RUN_PAGE_STYLE = R"(
 body { font-family: sans-serif; margin: 1.5em; color: #222; }
 h1 { font-size: 1.4em; margin-bottom: 0.2em; }
 .file { color: #666; margin-top: 0; }
@@ -65,7 +65,7 @@ std::string RunReport::html(
     const bool ok = result.status == RunStatus::Ok;
     std::string out;
     out += "<!DOCTYPE html>\n<html lang=\"zh\">\n<head>\n<meta charset=\"utf-8\"/>\n";
-    out += "<title>" + esc(scenario.name) + " - opsui-sim</title>\n<style>" + STYLE + "</style>\n</head>\n<body>\n";
+    out += "<title>" + esc(scenario.name) + " - opsui-sim</title>\n<style>" + RUN_PAGE_STYLE + "</style>\n</head>\n<body>\n";
     out += "<h1>" + esc(scenario.name) + ": " + statusName(result.status) + "</h1>\n";
     out += "<p class=\"file\">" + esc(scenario.fileName) + "</p>\n";
     out += "<p class=\"summary " + std::string(ok ? "ok" : "failed") + "\">" + esc(summaryLine(result)) + "</p>\n";

@@ -82,7 +82,7 @@ bool lineHas(const Json& line, const Json& entry) {
 // would make two runs of one scenario differ. Every text naming it names RESOURCE_DIR_TOKEN instead.
 constexpr const char* RESOURCE_DIR_TOKEN = "<resourceDir>";
 
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+void replaceEvery(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
@@ -91,7 +91,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 Json stablePaths(const Json& j, const std::string& dir) {
     if (j.is_string()) {
         std::string text = j.get<std::string>();
-        replaceAll(text, dir, RESOURCE_DIR_TOKEN);
+        replaceEvery(text, dir, RESOURCE_DIR_TOKEN);
         return text;
     }
     if (j.is_array() || j.is_object()) {
@@ -646,7 +646,7 @@ struct ScenarioRunner::Impl {
             const Json& recorded = transcript.at(l);
             auto err = recorded.find("error");
             if (err == recorded.end()) continue;
-            const std::string what = "error in " + recorded.value("call", std::string()) + ": " + err->get<std::string>();
+            const std::string what = "error in " + recorded.at("call").get<std::string>() + ": " + err->get<std::string>();
             escaped += (escaped.empty() ? "" : "; ") + what;
         }
         if (!escaped.empty()) line += "; " + escaped;

@@ -144,6 +144,12 @@ std::string RunRecord::statusName() const {
     }
 }
 
+std::string RunRecord::failedStepList() const {
+    std::string out;
+    for (const auto& f : failed) out += (out.empty() ? "" : ", ") + ("[" + std::to_string(f.index) + "] " + f.kind);
+    return out;
+}
+
 bool RunRecord::plainName(const std::string& name) {
     return !name.empty() && name.size() <= 255 && name != "." && name != ".." &&
         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;

@@ -63,6 +63,8 @@ struct RunRecord {
     static RunRecord fromJson(const Json& json);
     /// "passed", "failed", "invalid scenario", "program failed", "sanitizer fault", "not run".
     std::string statusName() const;
+    /// The failed steps as "[index] kind", joined by ", "; empty when none failed.
+    std::string failedStepList() const;
     bool failedRun() const { return status > 0; }
 
     /// Whether `name` can name a run's folder inside a suite's: a file name, no folder, no "..".

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string esc(const std::string& text) { return MarkupText::escape(text); }
+std::string markup(const std::string& text) { return MarkupText::escape(text); }
 
 int group(const RunRecord& r) { return r.failedRun() ? 0 : r.status == RunRecord::NOT_RUN ? 1 : 2; }
 
@@ -21,12 +21,6 @@ std::string seconds(double s) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", s);
     return text;
-}
-
-std::string failedSteps(const RunRecord& r) {
-    std::string out;
-    for (const auto& f : r.failed) out += (out.empty() ? "" : ", ") + ("[" + std::to_string(f.index) + "] " + f.kind);
-    return out;
 }
 
 // At most SUMMARY_ERROR bytes of a message, cut between characters.
@@ -59,9 +53,9 @@ bool writeText(const fs::path& path, const std::string& text) {
 }
 
 // A link from the suite's folder to a file of a run's folder.
-std::string href(const RunRecord& r, const std::string& file) { return esc(r.name + "/" + file); }
+std::string href(const RunRecord& r, const std::string& file) { return markup(r.name + "/" + file); }
 
-const char* STYLE = R"(
+const char* SUITE_PAGE_STYLE = R"(
 body { font-family: sans-serif; margin: 1.5em; color: #222; }
 h1 { font-size: 1.4em; }
 .summary { font-weight: bold; padding: 0.4em 0.6em; border-radius: 4px; white-space: pre-wrap; }
@@ -120,7 +114,7 @@ std::string SuiteReport::summary(const std::vector<RunRecord>& records) {
     for (const auto& r : ordered(records)) {
         if (!r.failedRun()) continue;
         out += "  " + r.statusName() + ": " + r.name;
-        const std::string steps = failedSteps(r);
+        const std::string steps = r.failedStepList();
         if (!steps.empty()) out += " (steps " + steps + ")";
         // Why an invalid or broken run stopped; a failed one's steps say enough, the report the rest.
         if (!r.error.empty() && r.status > 1) out += ": " + shortened(r.error);
@@ -134,9 +128,9 @@ std::string SuiteReport::html(const std::vector<RunRecord>& records) {
     std::size_t changes = 0;
     for (const auto& r : records) changes += r.goldens.size();
     std::string out = "<!DOCTYPE html>\n<html lang=\"zh\">\n<head>\n<meta charset=\"utf-8\"/>\n";
-    out += "<title>suite - opsui-sim</title>\n<style>" + std::string(STYLE) + "</style>\n</head>\n<body>\n";
+    out += "<title>suite - opsui-sim</title>\n<style>" + std::string(SUITE_PAGE_STYLE) + "</style>\n</head>\n<body>\n";
     out += "<h1>opsui-sim suite: " + std::to_string(records.size()) + " runs</h1>\n";
-    out += "<p class=\"summary " + std::string(ok ? "ok" : "failed") + "\">" + esc(summary(records)) + "</p>\n";
+    out += "<p class=\"summary " + std::string(ok ? "ok" : "failed") + "\">" + markup(summary(records)) + "</p>\n";
     if (changes > 0) {
         out += "<p><a href=\"review.html\">review the " + std::to_string(changes) + " golden " +
             (changes == 1 ? "picture that differs" : "pictures that differ") + "</a></p>\n";
@@ -144,19 +138,19 @@ std::string SuiteReport::html(const std::vector<RunRecord>& records) {
     out += "<table>\n<thead><tr><th>scenario</th><th>status</th><th>steps</th><th>time (s)</th><th>failures</th></tr></thead>\n<tbody>\n";
     for (const auto& r : ordered(records)) {
         const std::string cls = r.failedRun() ? "failed" : r.status == RunRecord::NOT_RUN ? "notrun" : "passed";
-        out += "<tr class=\"" + cls + "\" id=\"run-" + esc(r.name) + "\"><td class=\"name\">";
-        out += r.report ? "<a href=\"" + href(r, "report.html") + "\">" + esc(r.name) + "</a>" : esc(r.name);
-        out += "</td><td class=\"status\">" + esc(r.statusName()) + "</td>";
+        out += "<tr class=\"" + cls + "\" id=\"run-" + markup(r.name) + "\"><td class=\"name\">";
+        out += r.report ? "<a href=\"" + href(r, "report.html") + "\">" + markup(r.name) + "</a>" : markup(r.name);
+        out += "</td><td class=\"status\">" + markup(r.statusName()) + "</td>";
         out += "<td class=\"steps\">" + std::to_string(r.stepsRun) + " / " + std::to_string(r.stepsTotal) + "</td>";
         out += "<td class=\"time\">" + seconds(r.seconds) + "</td><td>";
         for (const auto& f : r.failed) {
             out += "<div class=\"why\">";
             out += r.report ? "<a href=\"" + href(r, "report.html#step-" + std::to_string(f.index)) + "\">" : "";
-            out += "[" + std::to_string(f.index) + "] " + esc(f.kind);
+            out += "[" + std::to_string(f.index) + "] " + markup(f.kind);
             out += r.report ? "</a>" : "";
-            out += ": " + esc(f.failure) + "</div>";
+            out += ": " + markup(f.failure) + "</div>";
         }
-        if (!r.error.empty()) out += "<div class=\"why\">" + esc(r.error) + "</div>";
+        if (!r.error.empty()) out += "<div class=\"why\">" + markup(r.error) + "</div>";
         out += "</td></tr>\n";
     }
     out += "</tbody>\n</table>\n</body>\n</html>\n";
@@ -169,10 +163,10 @@ std::string SuiteReport::review(const std::vector<RunRecord>& records, const fs:
     for (const auto& r : ordered(records)) {
         for (const auto& g : r.goldens) {
             const std::string id = "g" + std::to_string(n++);
-            const std::string key = esc(r.name + "/" + g.name);
+            const std::string key = markup(r.name + "/" + g.name);
             items += "<section class=\"golden\" id=\"" + id + "\" data-key=\"" + key + "\">\n";
-            items += "<h2>" + esc(r.name) + ": [" + std::to_string(g.step) + "] " + esc(g.name) + " (" + esc(g.state) + ")</h2>\n";
-            items += "<p>" + esc(g.golden) + ": " + esc(g.why) + "</p>\n";
+            items += "<h2>" + markup(r.name) + ": [" + std::to_string(g.step) + "] " + markup(g.name) + " (" + markup(g.state) + ")</h2>\n";
+            items += "<p>" + markup(g.golden) + ": " + markup(g.why) + "</p>\n";
             const std::string actual = g.actual.empty() ? std::string() : href(r, g.actual);
             const std::string golden = g.goldenCopy.empty() ? std::string() : href(r, g.goldenCopy);
             items += "<div class=\"three\">";
@@ -197,7 +191,7 @@ std::string SuiteReport::review(const std::vector<RunRecord>& records, const fs:
     }
     if (n == 0) return {};
     std::string out = "<!DOCTYPE html>\n<html lang=\"zh\">\n<head>\n<meta charset=\"utf-8\"/>\n";
-    out += "<title>goldens to review - opsui-sim</title>\n<style>" + std::string(STYLE) + "</style>\n</head>\n<body>\n";
+    out += "<title>goldens to review - opsui-sim</title>\n<style>" + std::string(SUITE_PAGE_STYLE) + "</style>\n</head>\n<body>\n";
     out += "<h1>" + std::to_string(n) + " golden " + (n == 1 ? "picture differs" : "pictures differ") + "</h1>\n";
     out += "<p>Accept the pictures that are right: the command below writes them as the goldens "
            "(a page opened from a file cannot write files itself).</p>\n";
@@ -252,7 +246,7 @@ std::string SuiteReport::junit(const std::vector<RunRecord>& records, const fs::
             std::string suite = own.substr(begin, end + 12 - begin);
             // The run's lines name its files by the folder it ran in; from the suite's folder
             // they are the run's name and the file, wherever the run was played.
-            if (!r.dir.empty()) replaceAll(suite, esc(fs::path(r.dir).string() + "/"), esc(r.name + "/"));
+            if (!r.dir.empty()) replaceAll(suite, markup(fs::path(r.dir).string() + "/"), markup(r.name + "/"));
             suite.insert(11, "time=\"" + seconds(r.seconds) + "\" ");
             suites += suite + "\n";
             // The run's own counts, read back from its testsuite's attributes.
@@ -270,7 +264,7 @@ std::string SuiteReport::junit(const std::vector<RunRecord>& records, const fs::
         }
         // A run that left no JUnit file of its own: not run, its process died, or the file was
         // lost on the way (a run that passed is still a pass).
-        const std::string name = esc(r.name);
+        const std::string name = markup(r.name);
         const bool notRun = r.status == RunRecord::NOT_RUN;
         const bool broken = r.status > 0;
         ++tests;
@@ -279,10 +273,10 @@ std::string SuiteReport::junit(const std::vector<RunRecord>& records, const fs::
         suites += "<testcase classname=\"" + name + "\" name=\"run\">\n";
         if (notRun) {
             ++skipped;
-            suites += "<skipped message=\"" + esc(r.error.empty() ? "not run" : r.error) + "\"/>\n";
+            suites += "<skipped message=\"" + markup(r.error.empty() ? "not run" : r.error) + "\"/>\n";
         } else if (broken) {
             ++errors;
-            suites += "<error message=\"" + esc(r.error) + "\">" + esc(r.statusName()) + "</error>\n";
+            suites += "<error message=\"" + markup(r.error) + "\">" + markup(r.statusName()) + "</error>\n";
         }
         suites += "</testcase>\n</testsuite>\n";
     }

@@ -27,19 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string failedSteps(const RunRecord& r) {
-    std::string out;
-    for (const auto& f : r.failed) out += (out.empty() ? "" : ", ") + ("[" + std::to_string(f.index) + "] " + f.kind);
-    return out;
-}
-
 std::string outcomeLine(const RunRecord& r) {
     char time[32];
     std::snprintf(time, sizeof time, "%.2f s", r.seconds);
     std::string line = r.name + ": " + r.statusName();
     if (r.status == RunRecord::NOT_RUN) return line;
     line += " (" + std::to_string(r.stepsRun) + " of " + std::to_string(r.stepsTotal) + " steps, " + time + ")";
-    if (const std::string steps = failedSteps(r); !steps.empty()) line += ", failed steps " + steps;
+    if (const std::string steps = r.failedStepList(); !steps.empty()) line += ", failed steps " + steps;
     if (!r.error.empty() && r.status > 1) line += ": " + r.error;
     return line;
 }
