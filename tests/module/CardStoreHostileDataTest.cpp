@@ -16,9 +16,6 @@
 namespace opsui::test {
 namespace {
 
-using hostile_store::Case;
-using hostile_store::cases;
-
 class CardStoreHostileDataTest : public GuardedPlay<StoreHarness> {
 protected:
     static bool isShown(const tk::ViewPtr& view) { return view && view->isShown(); }
@@ -70,7 +67,7 @@ protected:
 };
 
 TEST_F(CardStoreHostileDataTest, odd_host_data_never_breaks_the_store_and_every_view_is_released) {
-    for (const Case& c : cases()) {
+    for (const hostile_store::Case& c : hostile_store::cases()) {
         SCOPED_TRACE(c.name);
         outsideErrors_.clear();
         runaway_ = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hostapi/Host.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/Context.h"
 #include "toolkit/Looper.h"
 #include "toolkit/Resources.h"
@@ -83,6 +84,17 @@ public:
     std::map<std::string, tk::BitmapPtr> files;
     std::vector<Decode> decodes;
 };
+
+/// A small opaque bitmap whose source names where a test put it, so that a test can tell which
+/// picture a view shows.
+inline tk::BitmapPtr markedBitmap(const std::string& source) {
+    auto b = std::make_shared<tk::Bitmap>();
+    b->width = 4;
+    b->height = 4;
+    b->pixels.assign(16, 0xFF112233);
+    b->source = source;
+    return b;
+}
 
 class FakeViewFactory final : public host::HostViewFactory {
 public:

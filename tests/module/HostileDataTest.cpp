@@ -19,8 +19,6 @@
 namespace opsui::test {
 namespace {
 
-using hostile_panel::Case;
-using hostile_panel::cases;
 using hostile_panel::baseFixture;
 using hostile_panel::patched;
 
@@ -105,7 +103,7 @@ protected:
 };
 
 TEST_F(HostileDataTest, odd_host_data_never_breaks_the_panel_and_every_view_is_released) {
-    for (const Case& c : cases()) {
+    for (const hostile_panel::Case& c : hostile_panel::cases()) {
         SCOPED_TRACE(c.name);
         outsideErrors_.clear();
         const long before = tk::View::liveCount();

@@ -12,21 +12,16 @@
 namespace opsui {
 namespace {
 
-tk::BitmapPtr bitmap(const std::string& source) {
-    auto b = std::make_shared<tk::Bitmap>();
-    b->width = 4;
-    b->height = 4;
-    b->pixels.assign(16, 0xFF112233);
-    b->source = source;
-    return b;
-}
-
 class ImageBindingTest : public testing::Test {
 protected:
     ImageBindingTest() {
-        host.resources.addDrawable("tivoran_point", [] { return std::make_shared<tk::BitmapDrawable>(bitmap("drawable:tivoran_point")); });
+        host.resources.addDrawable("tivoran_point", [] {
+            return std::make_shared<tk::BitmapDrawable>(
+                test::markedBitmap("drawable:tivoran_point"));
+        });
         host.resources.addDrawable("tivoran_bg", [] {
-            return std::make_shared<tk::NinePatchDrawable>(bitmap("drawable:tivoran_bg"), tk::Insets{1, 1, 1, 1}, tk::Insets{});
+            return std::make_shared<tk::NinePatchDrawable>(
+                test::markedBitmap("drawable:tivoran_bg"), tk::Insets{1, 1, 1, 1}, tk::Insets{});
         });
         host.resources.addStyle("drawDialog", {});
         host.resources.addAnimation("fudai_animation", [] { return nullptr; });
@@ -57,7 +52,7 @@ TEST_F(ImageBindingTest, identifiers_are_looked_up_by_name_and_kind_with_zero_fo
 }
 
 TEST_F(ImageBindingTest, the_file_wins_over_the_drawable_and_each_falls_back_in_turn) {
-    host.images.files[file("tivoran_point")] = bitmap("file:tivoran_point.png");
+    host.images.files[file("tivoran_point")] = test::markedBitmap("file:tivoran_point.png");
     struct Case {
         const char* name;
         std::string path;

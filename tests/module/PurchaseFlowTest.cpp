@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreHarness.h"
+#include "TransactionResultsFixture.h"
 #include "module/ids/ViewIds.h"
 #include "module/lucky_bag/LuckyBagCardViews.h"
 #include "module/lucky_bag/LuckyBagCards.h"
@@ -30,12 +31,6 @@ Json luckyBagFixture(bool store = false) {
         fixture["host"]["dataMap"]["22034"] = cards["host"]["dataMap"]["22034"];
     }
     return fixture;
-}
-
-Json answered(Json more = Json::object()) {
-    Json r = {{"iTvrLibRet", "0"}, {"iTvrLibMsg", "LIB"}};
-    r.update(more);
-    return r;
 }
 
 class PurchaseFlowTest : public StoreHarness {

@@ -13,17 +13,6 @@
 namespace opsui {
 namespace {
 
-using namespace tk::RelativeRule;
-
-tk::BitmapPtr bitmap(const std::string& source) {
-    auto b = std::make_shared<tk::Bitmap>();
-    b->width = 4;
-    b->height = 4;
-    b->pixels.assign(16, 0xFF112233);
-    b->source = source;
-    return b;
-}
-
 struct SmallViews {
     std::shared_ptr<tk::RelativeLayout> root;
     std::shared_ptr<tk::ImageView> icon;
@@ -41,6 +30,7 @@ struct OtherViews {
 // A root holding a picture, and a box holding a label and a drawable-only badge; released badge
 // first, then the box with its children, and the icon, leaving root and label to the final drop.
 const ViewTable& smallTable() {
+    using namespace tk::RelativeRule;
     using V = SmallViews;
     static const ViewTable table{
         .root = {.view = handle<&V::root>(),
@@ -79,18 +69,20 @@ const ViewTable& smallTable() {
 class ViewBuilderTest : public testing::Test {
   protected:
     ViewBuilderTest() {
-        host.resources.addDrawable("tivoran_point",
-            [] { return std::make_shared<tk::BitmapDrawable>(bitmap("drawable:tivoran_point")); });
+        host.resources.addDrawable("tivoran_point", [] {
+            return std::make_shared<tk::BitmapDrawable>(
+                test::markedBitmap("drawable:tivoran_point"));
+        });
         host.resources.addDrawable("tivoran_bg", [] {
             return std::make_shared<tk::NinePatchDrawable>(
-                bitmap("drawable:tivoran_bg"), tk::Insets{1, 1, 1, 1}, tk::Insets{});
+                test::markedBitmap("drawable:tivoran_bg"), tk::Insets{1, 1, 1, 1}, tk::Insets{});
         });
         host.resources.addStyle("drawDialog", {});
         host.resources.addAnimation("fudai_animation", [] { return nullptr; });
         module.setConsoleSink([this](const std::string& line) { console.push_back(line); });
         module.loadScreenDpiAndResource(&host.context);
         module.screenContext().panel().dir = "/res";
-        host.images.files["/res/tivoran_point.png"] = bitmap("file:tivoran_point.png");
+        host.images.files["/res/tivoran_point.png"] = test::markedBitmap("file:tivoran_point.png");
     }
 
     test::FakeHost host;
@@ -100,6 +92,7 @@ class ViewBuilderTest : public testing::Test {
 };
 
 TEST_F(ViewBuilderTest, the_tree_is_made_attached_in_order_scaled_and_its_handles_filled) {
+    using namespace tk::RelativeRule;
     SmallViews v;
     const tk::ViewPtr root = builder.build(smallTable(), host.context, v);
     const Scaling& s = module.scaling();
@@ -232,6 +225,7 @@ TEST_F(ViewBuilderTest, a_picture_as_image_content_fills_the_image_and_leaves_th
 // placed by the parent when its anchor is gone, a text cut to whole pixels and a few ems, and a
 // filling row of a linear column whose height alone is scaled.
 TEST_F(ViewBuilderTest, a_node_can_decode_its_picture_apart_from_its_size_and_carry_row_details) {
+    using namespace tk::RelativeRule;
     using V = SmallViews;
     const ViewTable table{.root = {.view = handle<&V::root>(),
                               .children = {
@@ -283,7 +277,7 @@ TEST_F(ViewBuilderTest, a_builder_given_a_directory_reads_its_pictures_there) {
                                   .size = {MATCH_PARENT, 40},
                                   .parent = ParentKind::Frame}}}};
     host::Text dir = "/store";
-    host.images.files["/store/tivoran_point.png"] = bitmap("file:store/tivoran_point.png");
+    host.images.files["/store/tivoran_point.png"] = test::markedBitmap("file:store/tivoran_point.png");
     const ViewBuilder own(module.screenContext(), dir);
     SmallViews v;
     own.build(table, host.context, v);
@@ -424,7 +418,7 @@ TEST_F(ViewBuilderTest, a_node_can_be_a_plain_view_hidden_in_place_padded_over_a
 
 TEST_F(ViewBuilderTest, a_store_builder_reads_the_store_directory_and_can_release_a_few_steps_first) {
     module.screenContext().store().dir = "/store";
-    host.images.files["/store/tivoran_point.png"] = bitmap("file:store/tivoran_point.png");
+    host.images.files["/store/tivoran_point.png"] = test::markedBitmap("file:store/tivoran_point.png");
     const ViewBuilder store{module.screenContext(), PictureDir::Store};
     StripViews v;
     store.build(stripTable(), host.context, v);
