@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "TestSourceDir.h"
 #include "sim/suite/DemoRunner.h"
 #include "sim/runner/Scenario.h"
 #include "sim/runner/ScenarioRunner.h"
@@ -18,11 +18,6 @@ namespace sim {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path sourceDir() {
-    const char* dir = std::getenv("OPSUI_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::path(OPSUI_TEST_SOURCE_DIR);
-}
 
 class DemoScenarioTest : public ::testing::Test {
 protected:
@@ -41,7 +36,7 @@ protected:
 };
 
 TEST_F(DemoScenarioTest, the_real_module_writes_the_same_transcript_on_every_run) {
-    const fs::path scenario = sourceDir() / "scenarios" / "startup.json";
+    const fs::path scenario = testSourceDir() / "scenarios" / "startup.json";
     std::ostringstream out;
     std::ostringstream err;
     RunOptions options;
@@ -57,7 +52,7 @@ TEST_F(DemoScenarioTest, the_real_module_writes_the_same_transcript_on_every_run
 TEST_F(DemoScenarioTest, the_demo_plays_every_bundled_scenario_and_lists_its_screenshots) {
     std::ostringstream out;
     std::ostringstream err;
-    const RunStatus status = DemoRunner::run(sourceDir() / "scenarios", out_, out, err);
+    const RunStatus status = DemoRunner::run(testSourceDir() / "scenarios", out_, out, err);
     EXPECT_EQ(status, RunStatus::Ok) << err.str() << out.str();
     EXPECT_THAT(out.str(), ::testing::HasSubstr("] startup: passed ("));
     EXPECT_TRUE(fs::exists(out_ / "startup" / "transcript.jsonl"));
@@ -72,7 +67,7 @@ TEST(BundledScenarioTest, every_screenshot_of_a_screen_scenario_is_compared_with
     // A drawing or layout change shows in CI only where a golden is named. The start-up tour
     // passes through screens whose own scenarios carry their goldens.
     int checked = 0;
-    for (const auto& entry : fs::directory_iterator(sourceDir() / "scenarios")) {
+    for (const auto& entry : fs::directory_iterator(testSourceDir() / "scenarios")) {
         if (entry.path().extension() != ".json" || entry.path().filename() == "startup.json") continue;
         const Scenario scenario = loadScenarioFile(entry.path());
         for (std::size_t i = 0; i < scenario.steps.size(); ++i) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "TestSourceDir.h"
 #include "sim/Fixture.h"
 #include "sim/runner/RandomSession.h"
 
@@ -27,11 +27,6 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-fs::path sourceDir() {
-    const char* dir = std::getenv("OPSUI_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::path(OPSUI_TEST_SOURCE_DIR);
-}
-
 // Seeded random sessions of entry and callback operations (absent arguments included), taps on
 // whatever is shown, clock steps and scripted answers. After every step the dialogs must be sound;
 // after every onDestory, and at the end, the live views and the game's content window must be
@@ -48,7 +43,7 @@ TEST_P(MonkeyTest, a_seeded_random_session_keeps_dialogs_and_views_sound_after_e
     const std::size_t steps = (kSanitized ? kTotalSteps / 10 : kTotalSteps) / kShards;
     const std::uint64_t seed = kFirstSeed + static_cast<std::uint64_t>(GetParam());
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const Fixture fixture = loadFixtureFile(sourceDir() / "scenarios/fixtures/vopel.json");
+    const Fixture fixture = loadFixtureFile(testSourceDir() / "scenarios/fixtures/vopel.json");
     std::mt19937_64 random(seed);
     SimOptions options;
     options.renderFont = false;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "TestSourceDir.h"
 #include "opsui/opsui.h"
 #include "sim/RecordJson.h"
 
@@ -24,11 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using sim::Json;
-
-fs::path sourceDir() {
-    const char* dir = std::getenv("OPSUI_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::path(OPSUI_TEST_SOURCE_DIR);
-}
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path);
@@ -40,7 +35,7 @@ std::string readText(const fs::path& path) {
 // A host that keeps everything it is told, serves the example's store, and runs a hook (set by
 // a test) on every service call.
 struct FakeHost {
-    std::string store = readText(sourceDir() / "examples" / "c-host" / "host-data.json");
+    std::string store = readText(testSourceDir() / "examples" / "c-host" / "host-data.json");
     std::uint64_t version = 1;
     int storeReads = 0;
     std::vector<std::string> calls;  // "operation args"

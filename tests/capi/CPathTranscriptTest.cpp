@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -14,20 +13,16 @@
 #include <unistd.h>
 
 #include "CPathModule.h"
+#include "TestSourceDir.h"
 #include "sim/runner/ScenarioRunner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path sourceDir() {
-    const char* dir = std::getenv("OPSUI_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::path(OPSUI_TEST_SOURCE_DIR);
-}
-
 std::vector<fs::path> scenarioFiles() {
     std::vector<fs::path> out;
-    for (const fs::path& dir : {sourceDir() / "scenarios", sourceDir() / "tests" / "scenarios"}) {
+    for (const fs::path& dir : {testSourceDir() / "scenarios", testSourceDir() / "tests" / "scenarios"}) {
         for (const auto& entry : fs::directory_iterator(dir)) {
             if (entry.path().extension() == ".json") out.push_back(entry.path());
         }

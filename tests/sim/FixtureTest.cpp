@@ -5,9 +5,8 @@
 
 #include "sim/Fixture.h"
 
+namespace sim {
 namespace {
-
-using namespace sim;
 
 TEST(Fixture, a_full_fixture_loads_every_part) {
     Fixture f = parseFixtureText(R"({
@@ -138,3 +137,4 @@ TEST(Fixture, a_partial_fixture_names_its_place_inside_the_scenario) {
 }
 
 }  // namespace
+}  // namespace sim

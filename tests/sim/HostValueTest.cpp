@@ -3,9 +3,8 @@
 #include "hostapi/ResponseActInfoModel.h"
 #include "hostapi/Value.h"
 
+namespace opsui::host {
 namespace {
-
-using namespace opsui::host;
 
 TEST(HostValue, a_text_never_equals_a_number) {
     EXPECT_FALSE(Value("4") == Value(4));
@@ -142,3 +141,4 @@ TEST(HostValue, times_read_as_numbers_from_text_or_number) {
 }
 
 }  // namespace
+}  // namespace opsui::host

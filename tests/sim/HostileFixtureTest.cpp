@@ -9,13 +9,13 @@
 #include "sim/JsonReader.h"
 #include "sim/Limits.h"
 
+namespace sim {
 namespace {
 
-using namespace sim;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-std::string refusal(const std::string& text) {
+std::string fixtureRefusal(const std::string& text) {
     try {
         parseFixtureText(text, "f.json");
     } catch (const FixtureError& e) {
@@ -74,9 +74,9 @@ TEST(HostileFixture, values_past_the_limits_are_refused_naming_the_file_and_the_
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 120));
-        EXPECT_THAT(refusal(c.text), StartsWith(c.message));
+        EXPECT_THAT(fixtureRefusal(c.text), StartsWith(c.message));
     }
-    EXPECT_THAT(refusal("{\"host\": " + nested(20000) + "}"), HasSubstr("nest deeper than 64 levels"));
+    EXPECT_THAT(fixtureRefusal("{\"host\": " + nested(20000) + "}"), HasSubstr("nest deeper than 64 levels"));
 }
 
 TEST(HostileFixture, values_at_the_limits_are_taken) {
@@ -90,7 +90,7 @@ TEST(HostileFixture, values_at_the_limits_are_taken) {
     EXPECT_EQ(f.images.at("a").height, 4096);
     EXPECT_EQ(f.imageDelayMs, 3600000);
     // 63 levels of lists below the root object are within the nesting limit.
-    EXPECT_EQ(refusal("{\"host\": {\"dataMap\": {\"1\": " + nested(61) + "}}}"),
+    EXPECT_EQ(fixtureRefusal("{\"host\": {\"dataMap\": {\"1\": " + nested(61) + "}}}"),
         "f.json: host.dataMap.1[0]: expected an object");
 }
 
@@ -122,3 +122,4 @@ TEST(HostileFixture, a_file_larger_than_the_limit_is_refused_before_it_is_read_w
 }
 
 }  // namespace
+}  // namespace sim

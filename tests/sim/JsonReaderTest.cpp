@@ -6,12 +6,12 @@
 #include "sim/JsonReader.h"
 #include "sim/Limits.h"
 
+namespace sim {
 namespace {
 
-using namespace sim;
 using ::testing::HasSubstr;
 
-std::string refusal(const std::string& text) {
+std::string readerRefusal(const std::string& text) {
     try {
         JsonReader::parse(text);
     } catch (const JsonError& e) {
@@ -64,7 +64,7 @@ TEST(JsonReader, refusals_name_where_they_happened) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));
-        EXPECT_THAT(refusal(c.text), ::testing::StartsWith(c.message));
+        EXPECT_THAT(readerRefusal(c.text), ::testing::StartsWith(c.message));
     }
 }
 
@@ -84,3 +84,4 @@ TEST(JsonReader, a_long_list_of_objects_and_a_wide_object_are_read_whole) {
 }
 
 }  // namespace
+}  // namespace sim

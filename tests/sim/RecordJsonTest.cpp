@@ -2,9 +2,9 @@
 
 #include "sim/RecordJson.h"
 
+namespace opsui::host {
 namespace {
 
-using namespace opsui::host;
 using sim::Json;
 using sim::JsonError;
 using sim::recordFromJson;
@@ -83,3 +83,4 @@ TEST(RecordJson, whole_numbers_are_written_without_decimals) {
 }
 
 }  // namespace
+}  // namespace opsui::host

@@ -14,9 +14,9 @@
 #include "sim/SimHost.h"
 #include "toolkit/ImageView.h"
 
+namespace opsui::host {
 namespace {
 
-using namespace opsui::host;
 using sim::Json;
 
 // Stands in for the module: records every call by name and can run a handler per name.
@@ -389,6 +389,7 @@ TEST_F(SimHostTest, a_server_clock_from_a_time_beyond_whole_milliseconds_holds_a
 }
 
 }  // namespace
+}  // namespace opsui::host
 
 // Hosts with no drawable removed or framed start from one package made per process; one that
 // removes or frames some registers its own. Both must give every name the same identifier and
