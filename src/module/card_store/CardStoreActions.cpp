@@ -15,8 +15,6 @@ namespace opsui {
 
 namespace {
 
-std::string countOrNil(const host::Text& text) { return text.value_or("nil"); }
-
 // Counts are written as prices are: a large one never with an exponent.
 std::string wholeOrDecimal(double n) { return Price::write(n); }
 
@@ -132,12 +130,12 @@ void CardStoreActions::BuySuccessAddOne() {
     // The summary belongs to a built store; a count that is no number cannot be raised.
     if (!views_->root || !bought) {
         log.plLogDebug("购买成功并且+1 skipped: the store is not built or the count is no number: " +
-                       countOrNil(goods->cur_buy_num));
+                       orNil(goods->cur_buy_num));
         return;
     }
     const double n = *bought + 1;
     const std::string count = wholeOrDecimal(n);
-    log.plLogDebug("购买成功并且+1,当前购买的次数为：" + count + "最大购买次数：" + countOrNil(goods->max_buy_num));
+    log.plLogDebug("购买成功并且+1,当前购买的次数为：" + count + "最大购买次数：" + orNil(goods->max_buy_num));
     binder_->setDateLine(screen_->store().wholeActInfo, goods, count);
 
     const std::optional<double> max = StoreTexts::number(goods->max_buy_num);

@@ -26,8 +26,6 @@ constexpr int DESTROY_DELAY = 30000;
 const char* const ICON_OPEN = R"({"type":"financial_iconstate","content":"open"})";
 const char* const ICON_CLOSED = R"({"type":"close","content":"financial_iconstate"})";
 
-std::string idOrNil(const host::Text& text) { return text.value_or("nil"); }
-
 bool hasCards(const StoreState& store) { return store.bankingCardData && !store.bankingCardData->empty(); }
 
 std::size_t cardCount(const StoreState& store) { return store.bankingCardData ? store.bankingCardData->size() : 0; }
@@ -331,7 +329,7 @@ void CardStorePanel::onTabClick(int position) {
     store.wholeActInfo = card;
     if (views_.grid) views_.grid->scrollTo(0, 0);
     store.clickTable = {position, card->getInfo_id()};
-    log.plLogDebug("刷新了clickTable的索引：" + std::to_string(position) + "，数据为：" + idOrNil(card->getInfo_id()));
+    log.plLogDebug("刷新了clickTable的索引：" + std::to_string(position) + "，数据为：" + orNil(card->getInfo_id()));
     const RewardGroups& groups = groupsAt(store, position);
     const ProtectedCall bound = protectedCall([&] { binder_.setBankCardTabData(card, groups); });
     if (!bound.ok) log.plLogError("set click table data is failed，failed message is " + bound.error);

@@ -19,8 +19,6 @@ constexpr double ONE_GIFT_MARGIN = 88;
 // The highlighted start of the rules strip: the blank and the first digit.
 constexpr int RULES_HIGHLIGHT_LENGTH = 2;
 
-std::string fieldOrNil(const host::Text& text) { return text.value_or("nil"); }
-
 void setVisibility(const tk::ViewPtr& view, tk::Visibility visibility) {
     if (view) view->setVisibility(visibility);
 }
@@ -165,9 +163,9 @@ void SelectedCardBinder::showPrice(PriceLook look, const std::string& sRealPrice
 
 void SelectedCardBinder::bindGoods(const host::ResponseActInfoModelPtr& card, const host::GoodsModelPtr& goods) const {
     const Log& log = screen_->log();
-    log.plLogDebug("当前购买的次数为：" + fieldOrNil(goods->cur_buy_num) + "最大的购买次数为：" + fieldOrNil(goods->max_buy_num));
+    log.plLogDebug("当前购买的次数为：" + orNil(goods->cur_buy_num) + "最大的购买次数为：" + orNil(goods->max_buy_num));
     setDateLine(card, goods, goods->cur_buy_num);
-    log.plLogDebug("可购买类型：" + fieldOrNil(goods->currency_type));
+    log.plLogDebug("可购买类型：" + orNil(goods->currency_type));
 
     const std::optional<double> bought = StoreTexts::number(goods->cur_buy_num);
     const std::optional<double> allowed = StoreTexts::number(goods->max_buy_num);
@@ -216,7 +214,7 @@ void SelectedCardBinder::reportGoodsShown(const host::GoodsModelPtr& goods, bool
     } else {
         log.plLogDebug(std::string(diamonds ? "不满足钻石可购买展示上报需求，当前参数有为nil的情况：info_id："
                                             : "不满足彩钻可购买展示上报需求，当前参数有为nil的情况：info_id：") +
-            fieldOrNil(store.clickTable.info_id) + ",igoodsId：" + fieldOrNil(goods->iGoodsId));
+            orNil(store.clickTable.info_id) + ",igoodsId：" + orNil(goods->iGoodsId));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "module/ids/ResourceIds.h"
 #include "module/logging/Log.h"
 #include "module/scaling/Scaling.h"
+#include "module/views/ViewVisibility.h"
 #include "toolkit/AlphaAnimation.h"
 #include "toolkit/Color.h"
 #include "toolkit/Dialog.h"
@@ -23,10 +24,6 @@ const char* const NOTICE_TEXT =
 constexpr std::int64_t RING_FADE_MS = 1000;
 constexpr std::int64_t RAYS_MS = 3000;
 constexpr float RAYS_DEGREES = 180;
-
-void showLayer(const tk::ViewPtr& view, bool shown) {
-    if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
-}
 
 std::shared_ptr<tk::BaseAnimation> fadeIn(std::int64_t delayMs) {
     auto fade = std::make_shared<tk::AlphaAnimation>(0.0f, 1.0f);
@@ -104,8 +101,8 @@ void GiftDialog::showBackdrop(std::optional<int> drawableId) {
 void GiftDialog::eachSendGiftAnimation(const host::HostList<host::PrizeModel>& get_goods,
     const host::HostList<host::PrizeModel>& exchange_goods) {
     if (!views_.root || !context_) throw ModuleError("eachSendGiftAnimation: the gift dialog is not built");
-    showLayer(views_.panel, false);
-    showLayer(views_.animationLayer, true);
+    showView(views_.panel, false);
+    showView(views_.animationLayer, true);
     showBackdrop(ctx_->resourceIds().tivoran_each_bg);
 
     // Stopping a running animation reports its end: all are stopped before the new run's
@@ -128,8 +125,8 @@ void GiftDialog::eachSendGiftAnimation(const host::HostList<host::PrizeModel>& g
 void GiftDialog::animationEnded(std::uint64_t run, const host::HostList<host::PrizeModel>& get_goods,
     const host::HostList<host::PrizeModel>& exchange_goods) {
     if (run != run_ || !views_.root) return;
-    showLayer(views_.panel, true);
-    showLayer(views_.animationLayer, false);
+    showView(views_.panel, true);
+    showView(views_.animationLayer, false);
     showBackdrop(ctx_->resourceIds().tivoran_active_bg);
     binder_.setSendGiftData(get_goods, exchange_goods);
 }

@@ -4,37 +4,30 @@
 #include "module/base/ModuleError.h"
 #include "module/gift_dialog/GiftDialogTable.h"
 #include "module/ids/ResourceIds.h"
+#include "module/views/ViewVisibility.h"
 
 namespace opsui {
-
-namespace {
-
-void showGoods(const tk::ViewPtr& view, bool shown) {
-    if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
-}
-
-}  // namespace
 
 void GiftDialogBinder::setSendGiftData(const host::HostList<host::PrizeModel>& get_goods,
     const host::HostList<host::PrizeModel>& /*exchange_goods*/) const {
     if (!views_.goodsArea) throw ModuleError("setSendGiftData: the gift dialog is not built");
     if (!get_goods) {
-        showGoods(views_.goodsArea, false);
+        showView(views_.goodsArea, false);
         return;
     }
     const std::array<Cell, CELL_COUNT> cells = views_.cells();
-    for (const Cell& cell : cells) showGoods(cell.layout, false);
+    for (const Cell& cell : cells) showView(cell.layout, false);
     if (get_goods->empty()) {
-        showGoods(views_.goodsArea, false);
+        showView(views_.goodsArea, false);
         return;
     }
-    showGoods(views_.goodsArea, true);
+    showView(views_.goodsArea, true);
     // From the last cell to the first; goods after the fourth are not shown.
     for (int position = CELL_COUNT - 1; position >= 0; --position) {
         const auto index = static_cast<std::size_t>(position);
         if (index >= get_goods->size() || !(*get_goods)[index]) continue;
         const Cell& cell = cells.at(index);
-        showGoods(cell.layout, true);
+        showView(cell.layout, true);
         fillCell(cell, (*get_goods)[index]);
     }
 }

@@ -22,6 +22,9 @@ inline constexpr int NXSDK_LOGLEVEL_WARNING = 2;
 inline constexpr int NXSDK_LOGLEVEL_ERROR = 3;
 inline constexpr int NXSDK_LOGLEVEL_FATAL = 4;
 
+/// A host text as a log line writes it: its value, or "nil" where the host sent none.
+inline std::string orNil(const host::Text& text) { return text.value_or("nil"); }
+
 class Log {
 public:
     using Site = std::source_location;

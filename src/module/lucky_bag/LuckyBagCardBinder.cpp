@@ -8,6 +8,7 @@
 #include "module/lucky_bag/LuckyBagCards.h"
 #include "module/lucky_bag/LuckyBagTexts.h"
 #include "module/scaling/Scaling.h"
+#include "module/views/ViewVisibility.h"
 #include "toolkit/Color.h"
 #include "toolkit/SpannedText.h"
 
@@ -31,10 +32,6 @@ constexpr Look AVAILABLE = {
     pictures::tivoran_eachitem_button, LuckyBagCards::AVAILABLE_LABEL, "#D9A454", "#954009"};
 constexpr Look SOLD_OUT = {
     pictures::tivoran_eachitem_huibutton, LuckyBagCards::SOLD_OUT_LABEL, "#a4a4a4", "#5B5B5B"};
-
-void showCardPart(const tk::ViewPtr& view, bool shown) {
-    view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
-}
 
 host::Text entry(const std::shared_ptr<const host::TextMap>& map, const char* key) {
     if (!map) return std::nullopt;
@@ -120,11 +117,11 @@ void LuckyBagCardBinder::bindCounter(
         card.separator->setBackgroundColor(tk::Color::parseColor(shown.separator));
         card.price->setTextColor(tk::Color::parseColor(shown.price));
         if (soldOut) card.banner->setText(limitType == "0" ? "已达购买上限" : "今日已达购买上限");
-        showCardPart(card.banner, soldOut);
+        showView(card.banner, soldOut);
     };
     if (!data->cur_buy_num || !data->max_buy_num || !data->limittype) {
         card.count->setText(std::string());
-        showCardPart(card.counter, false);
+        showView(card.counter, false);
         // Nothing says the goods are sold out: a reused card must not keep the grey button and
         // the banner of the goods it showed before.
         look(false, std::string());
@@ -148,15 +145,15 @@ void LuckyBagCardBinder::bindCounter(
         pictures_.bind(card.counter, picture, width, CARD_COUNTER_HEIGHT);
     };
     if (limitType == "0") {
-        showCardPart(card.dayMark, false);
+        showView(card.dayMark, false);
         counterLook(pictures::tivoran_eachitem_purchase, TOTAL_COUNTER_WIDTH);
     } else {
         // A daily limit, and any type the card does not know: the counter as built, day mark
         // included, not the one of the goods a reused card showed before.
-        showCardPart(card.dayMark, true);
+        showView(card.dayMark, true);
         counterLook(pictures::tivoran_eachitem_unpurchase, CARD_COUNTER_WIDTH);
     }
-    showCardPart(card.counter, true);
+    showView(card.counter, true);
 
     // Sold out only at the limit exactly: a count above it still sells.
     look(LuckyBagTexts::sameCount(bought, *data->max_buy_num), limitType);
@@ -165,14 +162,14 @@ void LuckyBagCardBinder::bindCounter(
 void LuckyBagCardBinder::bindRows(
     const host::GoodsModelPtr& data, const LuckyBagCardViews& card) const {
     const std::array<LuckyBagCardViews::Row, LuckyBagCardViews::ROW_COUNT> rows = card.rows();
-    for (const LuckyBagCardViews::Row& row : rows) showCardPart(row.layout, false);
+    for (const LuckyBagCardViews::Row& row : rows) showView(row.layout, false);
     if (!data->detail) return;
     const std::size_t shown = std::min(data->detail->size(), rows.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const host::GPMGoodsDetailPtr& content = (*data->detail)[i];
         if (!content) continue;
         const LuckyBagCardViews::Row& row = rows.at(i);
-        showCardPart(row.layout, true);
+        showView(row.layout, true);
         // A reused card shows nothing of the goods it showed before: without an icon or a name
         // the row shows the default icon and no name.
         if (!host::isEmpty(content->sGoodsPic)) {

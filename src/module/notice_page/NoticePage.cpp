@@ -16,6 +16,7 @@
 #include "module/routes/ScreenRoutes.h"
 #include "module/scaling/DesignSizes.h"
 #include "module/ids/ViewIds.h"
+#include "module/views/ViewVisibility.h"
 #include "toolkit/Resources.h"
 #include "toolkit/Color.h"
 #include "toolkit/Dialog.h"

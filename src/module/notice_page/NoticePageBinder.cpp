@@ -3,15 +3,12 @@
 #include "module/ids/ViewIds.h"
 #include "module/notice_page/NoticePageTable.h"
 #include "module/scaling/Scaling.h"
+#include "module/views/ViewVisibility.h"
 
 namespace opsui {
 
 using tk::RelativeRule::ABOVE, tk::RelativeRule::ALIGN_PARENT_BOTTOM;
 using tk::RelativeRule::ALIGN_PARENT_TOP, tk::RelativeRule::BELOW;
-
-void showView(const tk::ViewPtr& view, bool shown) {
-    if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
-}
 
 void NoticePageBinder::applyLayout(
     const NoticePageViews& views, NoticeLayout kind, bool buttonShown) const {

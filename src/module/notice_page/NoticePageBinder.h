@@ -22,7 +22,4 @@ class NoticePageBinder {
     const Scaling* scaling_;
 };
 
-/// Visible or gone; a null view is ignored.
-void showView(const tk::ViewPtr& view, bool shown);
-
 }  // namespace opsui

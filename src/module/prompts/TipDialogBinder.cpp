@@ -9,6 +9,7 @@
 #include "module/prompts/TipDialogTable.h"
 #include "module/scaling/DesignSizes.h"
 #include "module/scaling/Scaling.h"
+#include "module/views/ViewVisibility.h"
 
 namespace opsui {
 
@@ -17,10 +18,6 @@ namespace {
 using tk::RelativeRule::ALIGN_PARENT_RIGHT, tk::RelativeRule::BELOW, tk::RelativeRule::CENTER_HORIZONTAL;
 
 constexpr double DIAMOND_TENTHS = 10;
-
-void showTipPart(const tk::ViewPtr& view, bool shown) {
-    if (view) view->setVisibility(shown ? tk::Visibility::Visible : tk::Visibility::Gone);
-}
 
 // The shortest decimal form with at most 14 significant digits, whole values without a point.
 std::string number14(double value) { return Price::write(value); }
@@ -35,7 +32,7 @@ double priceNumber(const std::string& price) {
 
 void TipDialogBinder::showButtons(bool cancelShown, bool confirmCentred) {
     const Scaling& s = ctx_->scaling();
-    showTipPart(views_.cancel, cancelShown);
+    showView(views_.cancel, cancelShown);
     tk::LayoutParams params = s.getRelaLayoutParams(TIPS_CONFIRM_WIDTH, TIPS_CONFIRM_HEIGHT);
     params.addRule(BELOW, VoPelTipDialogLayoutFirstId);
     params.margins.top = static_cast<float>(s.marginLeftTen(TIP_BUTTON_GAP));
@@ -55,8 +52,8 @@ void TipDialogBinder::requireViews(const char* operation) const {
 
 void TipDialogBinder::showMessage(const std::string& title, const std::string& text) const {
     views_.title->setText(title);
-    showTipPart(views_.message, true);
-    showTipPart(views_.scroller, false);
+    showView(views_.message, true);
+    showView(views_.scroller, false);
     views_.message->setText(text);
 }
 
@@ -65,8 +62,8 @@ void TipDialogBinder::setUpRules(const host::ResponseActInfoModelPtr& card) {
     log.plLogDebug("进入了新手规则部分");
     requireViews("setBankCardCommonData");
     views_.title->setText("活动规则");
-    showTipPart(views_.message, false);
-    showTipPart(views_.scroller, true);
+    showView(views_.message, false);
+    showView(views_.scroller, true);
     views_.scroller->scrollTo(0, 0);
     showButtons(false, true);
     std::string period;
@@ -87,8 +84,8 @@ void TipDialogBinder::setUpCreditLow() {
     requireViews("setBankCardCommonData");
     const std::string& origin = ctx_->transactions().ATTEND_ACT_TYPE;
     views_.title->setText("余额不足");
-    showTipPart(views_.message, true);
-    showTipPart(views_.scroller, false);
+    showView(views_.message, true);
+    showView(views_.scroller, false);
     if (origin == "1") {
         views_.message->setText("钻石不足，去商店逛逛吧！");
         showButtons(true, false);
