@@ -1,5 +1,6 @@
 // The source tree whose scenarios, fixtures and examples the tests read: $OPSUI_SOURCE_DIR when
-// set, else the tree this build was configured from.
+// set, else OPSUI_TEST_SOURCE_DIR, the tree the build was configured from (defined by the test
+// targets that include this).
 #pragma once
 
 #include <cstdlib>
