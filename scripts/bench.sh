@@ -8,6 +8,7 @@
 #   -- ARGS    handed to each program, such as --benchmark_filter=Screenshot --benchmark_repetitions=10
 set -euo pipefail
 cd "$(dirname "$0")/.."
+given="$*"
 smoke=0
 names=()
 while [ $# -gt 0 ]; do
@@ -30,12 +31,12 @@ bash scripts/bootstrap.sh
 jobs="$(opsui_jobs)"
 cmake --preset release >/dev/null
 if [ ${#names[@]} -eq 0 ]; then
-  SCRIPT_ARGS="$*" opsui_build release "$jobs" opsui_benchmarks
-  for program in build-release/bench/*Bench; do
-    names+=("$(basename "$program")")
+  SCRIPT_ARGS="$given" opsui_build release "$jobs" opsui_benchmarks
+  for source in bench/*.cpp; do
+    names+=("$(basename "$source" .cpp)")
   done
 else
-  SCRIPT_ARGS="$*" opsui_build release "$jobs" "${names[@]}"
+  SCRIPT_ARGS="$given" opsui_build release "$jobs" "${names[@]}"
 fi
 args=("$@")
 [ "$smoke" -eq 1 ] && args=(--benchmark_min_time=0 "${args[@]}")
